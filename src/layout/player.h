@@ -1,0 +1,53 @@
+// The player, the persona that the player steers, and the player's progress.
+#pragma once
+
+#include "layout/field.h"
+
+namespace voidharbor::layout {
+
+namespace player {
+inline constexpr ClassName class_name{"st.Player"};
+inline constexpr Field<String> uid{0x70};
+inline constexpr Field<Pointer> profile{0x78};
+inline constexpr Field<Pointer> ship{0x88};
+inline constexpr Field<Pointer> persona{0x90};
+inline constexpr Field<Pointer> corpo{0x98};
+inline constexpr Field<Pointer> progress{0xA0};
+inline constexpr Field<Pointer> storage{0xD8};
+inline constexpr Field<Pointer> fallback_ship{0xE0};
+}  // namespace player
+
+namespace profile {
+inline constexpr Field<String> name{0x70};
+}
+
+namespace persona {
+inline constexpr ClassName class_name{"ent.Persona"};
+inline constexpr Field<Vec3> position{0xB0};
+inline constexpr Field<Pointer> planet{0x130};
+inline constexpr Field<Pointer> system{0x198};
+inline constexpr Field<Pointer> player{0x1F8};
+inline constexpr Field<Pointer> location{0x200};
+}  // namespace persona
+
+// An enum value: the index of its constructor, then that constructor's parameters.
+namespace persona_location {
+inline constexpr Field<std::int32_t> constructor_index{0x08};
+inline constexpr Field<Pointer> place{0x10};
+inline constexpr Field<std::int32_t> room{0x18};
+
+enum Constructor : std::int32_t { in_ship = 0, in_station = 1, on_planet = 2, in_instance = 3 };
+}  // namespace persona_location
+
+namespace player_storage {
+inline constexpr ClassName class_name{"st.PlayerStorage"};
+inline constexpr Field<Pointer> player{0x50};
+}  // namespace player_storage
+
+namespace player_progress {
+inline constexpr ClassName class_name{"st.PlayerProgress"};
+inline constexpr Field<Pointer> player{0x50};
+inline constexpr Field<std::int32_t> nxt{0x118};
+}  // namespace player_progress
+
+}  // namespace voidharbor::layout

@@ -1,0 +1,25 @@
+// Lists of text lines: reports, warnings and validation notes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "text/format.h"
+
+namespace voidharbor {
+
+using Lines = std::vector<std::string>;
+
+template <class... Args>
+void add_line(Lines& lines, format_string<Args...> pattern, Args&&... args) {
+  lines.push_back(format(pattern, std::forward<Args>(args)...));
+}
+
+// Appends `more`, each line behind `prefix`.
+inline void add_lines(Lines& lines, const Lines& more, std::string_view prefix = {}) {
+  for (const std::string& line : more) add_line(lines, "{}{}", prefix, line);
+}
+
+}  // namespace voidharbor

@@ -1,0 +1,62 @@
+// Starts and steers the stand-in game, on Linux and on Windows.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const { once } = require('node:events');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const readline = require('node:readline');
+
+const onWindows = process.platform === 'win32';
+const executable = path.join(
+  __dirname,
+  '../../build',
+  onWindows ? 'windows/test/stand_in_game.exe' : 'linux/test/stand_in_game',
+);
+
+let gamesStarted = 0;
+
+/**
+ * Starts a stand-in game; main.cpp lists its flags. Unless it is given an image name, it gets one
+ * that no other process has.
+ */
+async function startGame({
+  flags = [],
+  name = `stand-in-${process.pid}-${++gamesStarted}.exe`,
+} = {}) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'voidharbor-'));
+  const image = path.join(folder, name);
+  fs.copyFileSync(executable, image);
+
+  const child = spawn(image, flags, { stdio: ['pipe', 'pipe', 'inherit'] });
+  const exited = once(child, 'close');
+  const lines = readline.createInterface({ input: child.stdout })[Symbol.asyncIterator]();
+  const nextLine = async () => {
+    const { value, done } = await lines.next();
+    if (done) throw new Error('The stand-in game has exited.');
+    return value;
+  };
+
+  return {
+    name,
+    pid: child.pid,
+    options: { processName: name },
+    addresses: JSON.parse(await nextLine()),
+
+    /** Makes one of the scene's events happen. */
+    async play(event) {
+      child.stdin.write(`${event}\n`);
+      await nextLine();
+    },
+
+    /** Kills the game at once; the promise is for when it is gone. */
+    async stop() {
+      child.kill('SIGKILL');
+      await exited;
+      fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5 });
+    },
+  };
+}
+
+module.exports = { startGame };

@@ -1,0 +1,83 @@
+// The fixtures of the tests that read a world in simulated memory.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "memory/object.h"
+#include "memory/progress.h"
+#include "memory/session_slot.h"
+#include "support/simulated_system.h"
+#include "world/game.h"
+#include "world/world.h"
+
+namespace voidharbor {
+
+inline void PrintTo(Address address, std::ostream* out) { *out << format("{}", address); }
+inline void PrintTo(Guid64 guid, std::ostream* out) { *out << format("{}", guid); }
+
+namespace test {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+// An empty world.
+class WorldTest : public ::testing::Test {
+ protected:
+  explicit WorldTest(Address heap_base = high_heap) : world(memory, heap_base) {}
+
+  // The stored Session. It is attached, and its region table built, on first use.
+  Session& session() { return slot.lock_or_attach().value().session; }
+  const Process& process() { return *session().process; }
+  Object at(Address address) { return {session(), address}; }
+
+  SimulatedSystem system;
+  SimulatedMemory& memory = system.memory;
+  SessionSlot slot{system};
+  World world;
+};
+
+// A running game whose anchors are already found.
+class GameTest : public WorldTest {
+ protected:
+  GameTest() { session().anchors = {game.game_state, game.game, game.player}; }
+
+  const Game game = running_game(world);
+};
+
+// Keeps what a scan reports.
+struct ProgressLog {
+  ProgressCallback callback() {
+    return [this](const ScanProgress& report) { reports.push_back(report); };
+  }
+
+  // "phase: detail" of the last report of each scan.
+  Lines endings() const {
+    Lines lines;
+    for (const ScanProgress& report : reports) {
+      if (report.detail && !report.detail->contains("regions")) {
+        add_line(lines, "{}: {}", report.phase, *report.detail);
+      }
+    }
+    return lines;
+  }
+
+  std::vector<ScanProgress> reports;
+  ProgressSink sink{callback()};
+};
+
+// One member of each record of a list, or the result of one method.
+auto each(const auto& list, auto member) {
+  std::vector<std::remove_cvref_t<decltype(std::invoke(member, list[0]))>> values;
+  for (const auto& record : list) values.push_back(std::invoke(member, record));
+  return values;
+}
+
+}  // namespace test
+}  // namespace voidharbor

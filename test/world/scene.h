@@ -1,0 +1,31 @@
+// A whole game, with something for every reader and report to find.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "world/game.h"
+
+namespace voidharbor::test {
+
+struct Scene {
+  Game game;
+
+  // The objects that tests need to know the address of.
+  std::map<std::string, Address> addresses;
+
+  // What can happen in the game afterwards. They refer to the World.
+  std::map<std::string, std::function<void()>> events;
+};
+
+// `large` gives the sizes of a long-played game, for the benchmark.
+enum class SceneSize { small, large };
+
+Scene build_scene(World& world, SceneSize size = SceneSize::small);
+
+// Regions of 2 MiB that look like a heap and hold no object: zeros, pointers, small integers,
+// noise.
+void add_filler(World& world, std::size_t mebibytes);
+
+}  // namespace voidharbor::test
