@@ -1,0 +1,51 @@
+#pragma once
+
+#include "js/shape.h"
+#include "snapshot/snapshot.h"
+
+namespace voidharbor::js {
+
+template <>
+inline constexpr auto shape<SnapshotStatus> = Shape{
+    Key{"admin", &SnapshotStatus::admin},
+    Key{"attached", &SnapshotStatus::attached},
+    Key{"gameRunning", &SnapshotStatus::game_running},
+    Key{"pid", &SnapshotStatus::pid},
+    Key{"gameStateAddress", &SnapshotStatus::game_state_address},
+    Key{"gameAddress", &SnapshotStatus::game_address},
+    Key{"playerAddress", &SnapshotStatus::player_address},
+    Key{"lastError", &SnapshotStatus::last_error},
+};
+
+template <>
+inline constexpr auto shape<LifecycleInfo> = Shape{
+    Key{"phase", &LifecycleInfo::phase},
+    Key{"validation", &LifecycleInfo::validation},
+    Key{"gameStatus", &LifecycleInfo::game_status},
+    Key{"gameStatusIndex", &LifecycleInfo::game_status_index},
+    Key{"gameDisposed", &LifecycleInfo::game_disposed},
+    Key{"reason", &LifecycleInfo::reason},
+};
+
+template <>
+inline constexpr auto shape<SnapshotTimings> = Shape{
+    Key{"attachMs", &SnapshotTimings::attach_ms},
+    Key{"anchorMs", &SnapshotTimings::anchor_ms},
+    Key{"readMs", &SnapshotTimings::read_ms},
+    Key{"totalMs", &SnapshotTimings::total_ms},
+};
+
+template <>
+inline constexpr auto shape<SnapshotResult> = Shape{
+    Key{"status", &SnapshotResult::status},
+    Key{"lifecycle", &SnapshotResult::lifecycle},
+    Key{"timings", &SnapshotResult::timings},
+    Key{"warnings", &SnapshotResult::warnings},
+    Key{"anchorCandidateCount", &SnapshotResult::anchor_candidate_count},
+    Key{"anchorRejectSummary", &SnapshotResult::anchor_reject_summary},
+    Key{"anchorRejectExamples", &SnapshotResult::anchor_reject_examples},
+    Key{"anchorAcceptedCandidate", &SnapshotResult::anchor_accepted_candidate},
+    Key{"lifecycleConfirmed", &SnapshotResult::lifecycle_confirmed},
+};
+
+}  // namespace voidharbor::js
