@@ -12,6 +12,7 @@ constexpr js::Export exports[] = {
     {"attach", "attach", callback<attach>},
     {"detach", "detach", callback<detach>},
     {"isAdmin", "is_admin", callback<is_admin>},
+    {"scanLocation", "scan_location", callback<scan_location>},
     {"scanSnapshot", "scan_snapshot", callback<scan_snapshot>},
     {"scanLifecycle", "scan_lifecycle", callback<scan_lifecycle>},
     {"verifyOffsets", "verify_offsets", callback<verify_offsets>},

@@ -15,10 +15,7 @@ Object record_around(Session& session, const ScanHit& hit, layout::Field<layout:
 }
 
 std::vector<Address> accepted_among(const std::vector<ScanHit>& hits, auto accept) {
-  std::vector<Address> accepted;
-  for (const ScanHit& hit : hits) {
-    if (const auto record = accept(hit)) accepted.push_back(*record);
-  }
+  std::vector<Address> accepted = read_each(hits, accept);
   sort_and_deduplicate(accepted);
   return accepted;
 }

@@ -31,6 +31,14 @@ struct Field {
   std::uint64_t offset;
 };
 
+// A stretch of an object that is searched or printed word by word.
+struct Window {
+  std::uint64_t start;
+  std::uint64_t size;
+
+  constexpr std::uint64_t end() const { return start + size; }
+};
+
 inline constexpr std::uint64_t word_size = 8;
 
 }  // namespace layout

@@ -35,6 +35,11 @@ inline constexpr Field<Pointer> units{0x08};
 inline constexpr Field<std::int32_t> length{0x10};
 }  // namespace string
 
+namespace box {
+inline constexpr Field<double> f64{0x08};
+inline constexpr Field<std::int32_t> i32{0x08};
+}  // namespace box
+
 namespace array_obj {
 inline constexpr ClassName class_name{"hl.types.ArrayObj"};
 inline constexpr Field<std::int32_t> length{0x08};
@@ -48,6 +53,7 @@ inline constexpr Field<Pointer> first_element{0x18};
 // The game wraps most lists: a proxy holds an ArrayDyn, which holds the ArrayObj, each in one of
 // its first slots.
 namespace array_proxy {
+inline constexpr ClassName class_name{"hxbit.ArrayProxyData"};
 inline constexpr ClassName array_dyn_class{"hl.types.ArrayDyn"};
 inline constexpr std::size_t child_slots = 14;
 }  // namespace array_proxy

@@ -15,6 +15,12 @@ inline constexpr ClassName class_name{"st.ItemBlueprint"};
 inline constexpr Field<Guid64> craft_guid{0x20};
 }  // namespace blueprint
 
+namespace item_amount {
+inline constexpr ClassName class_name{"st.ItemAmount"};
+inline constexpr Field<Pointer> item{0x08};
+inline constexpr Field<std::int32_t> count{0x10};
+}  // namespace item_amount
+
 // Common to the storages of the player, of companies, of ships and of buildings.
 namespace storage {
 inline constexpr Field<Pointer> content{0x78};  // ArrayObj

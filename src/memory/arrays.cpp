@@ -91,11 +91,22 @@ Objects read_named_array_field(const Object& holder, std::size_t cap, std::strin
 }
 
 std::vector<std::string> read_strings(const Objects& elements) {
-  std::vector<std::string> texts;
-  for (const Object& element : elements) {
-    if (auto text = read_hl_string(element)) texts.push_back(std::move(*text));
-  }
-  return texts;
+  return read_each(elements, read_hl_string);
+}
+
+std::vector<Address> pointers_among(const Objects& elements) {
+  return read_each(elements, [](const Object& element) { return element.pointer(); });
+}
+
+Objects of_class(Objects elements, layout::ClassName class_name) {
+  std::erase_if(elements, [&](const Object& element) { return !element.is(class_name); });
+  return elements;
+}
+
+std::optional<std::uint32_t> position_in(const Objects& elements, const Object& wanted) {
+  const auto found = std::ranges::find(elements, wanted.address(), &Object::address);
+  if (found == elements.end()) return std::nullopt;
+  return found - elements.begin();
 }
 
 Object find_child_by_class(const Object& parent, layout::ClassName class_name,

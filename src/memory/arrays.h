@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,13 @@ Objects read_named_array_field(const Object& holder, std::size_t cap, std::strin
 
 // The texts of those elements that read as String objects.
 std::vector<std::string> read_strings(const Objects& elements);
+
+// The addresses of the elements that are not empty.
+std::vector<Address> pointers_among(const Objects& elements);
+
+Objects of_class(Objects elements, layout::ClassName class_name);
+
+std::optional<std::uint32_t> position_in(const Objects& elements, const Object& wanted);
 
 // The first object of this class that one of the first `slot_count` words of `parent` points at.
 // The slot is remembered for the class and tried first next time, whatever the parent.

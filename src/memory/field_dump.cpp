@@ -6,6 +6,7 @@
 
 #include "layout/hashlink.h"
 #include "memory/arrays.h"
+#include "memory/lists.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -78,10 +79,7 @@ Lines dump_array_summary(const Object& array) {
   elements.resize(std::min(elements.size(), max_shown_elements));
 
   const Lines texts = read_strings(elements);
-  Lines classes;
-  for (const Object& element : elements) {
-    if (const auto name = class_name_of(element)) classes.push_back(*name);
-  }
+  const Lines classes = read_each(elements, class_name_of);
   if (!texts.empty()) add_line(parts, "arrayStrings=[{}]", join(texts));
   if (!classes.empty()) add_line(parts, "arrayClasses=[{}]", join(classes));
   add_line(parts, "arrayRaw=[{}]", join(elements | std::views::transform(&Object::address)));

@@ -74,8 +74,8 @@ std::optional<std::int32_t> type_kind_of(const Object& object) {
 std::optional<std::string> read_hl_string(const Object& string) {
   const Object data = string.get(layout::string::units);
   if (!data) return std::nullopt;
-  const auto length = string.get(layout::string::length);
-  if (!length || *length < 1 || *length > max_string_units) return std::nullopt;
+  const auto length = within(string.get(layout::string::length), 1, max_string_units);
+  if (!length) return std::nullopt;
 
   const auto units = read_up_to<char16_t>(data.process(), data.address(), *length);
   if (!units) return std::nullopt;

@@ -78,6 +78,11 @@ class Object {
 
 using Objects = std::vector<Object>;
 
+// Stricter than the usual test: the region table does not count.
+inline Object object_in_pointer_range(Session& session, std::optional<Address> address) {
+  return address && in_pointer_range(*address) ? Object(session, address) : Object{};
+}
+
 // Absent unless the object is a class instance or a struct with a name that looks like one. Names
 // are cached by type record, so that this usually costs one read.
 std::optional<std::string> class_name_of(const Object& object);

@@ -46,6 +46,13 @@ std::optional<std::vector<T>> read_values(const Process& process, Address addres
   return values;
 }
 
+// A value that was read, unless it lies outside `low` to `high`, both included.
+template <class T>
+constexpr std::optional<T> within(std::optional<T> value, std::type_identity_t<T> low,
+                                  std::type_identity_t<T> high) {
+  return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
 // A word that could be a pointer is not taken for an identifier.
 constexpr bool is_guid64(std::uint64_t word) { return word != 0 && !in_pointer_range({word}); }
 

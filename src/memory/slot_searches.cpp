@@ -21,6 +21,16 @@ bool is_identifier(const std::optional<std::string>& text) {
 
 }  // namespace
 
+std::vector<PointerField> pointers_in(const Object& object, layout::Window window) {
+  std::vector<PointerField> fields;
+  for (std::uint64_t offset = window.start; offset < window.end(); offset += layout::word_size) {
+    if (const Object target = object.get(layout::Field<layout::Pointer>{offset})) {
+      fields.push_back({offset, target});
+    }
+  }
+  return fields;
+}
+
 Object find_slot_of_class(const Object& object, layout::ClassName class_name,
                           std::size_t slot_count) {
   for (std::size_t slot = 0; slot < slot_count; ++slot) {
@@ -33,10 +43,9 @@ std::vector<PointerField> find_fields_pointing_to_class(const Object& object, st
                                                         layout::ClassName class_name) {
   std::vector<PointerField> fields;
   std::unordered_set<Address> seen;
-  for (std::uint64_t offset = 0; offset <= span; offset += layout::word_size) {
-    const Object target = object.get(layout::Field<layout::Pointer>{offset});
-    if (target && seen.insert(target.address()).second && target.is(class_name)) {
-      fields.push_back({offset, target});
+  for (const PointerField& field : pointers_in(object, {0, span + layout::word_size})) {
+    if (seen.insert(field.target.address()).second && field.target.is(class_name)) {
+      fields.push_back(field);
     }
   }
   return fields;

@@ -18,6 +18,9 @@ struct PointerField {
   Object target;
 };
 
+// The words of the window that are plausible pointers, in offset order.
+std::vector<PointerField> pointers_in(const Object& object, layout::Window window);
+
 // The first object of this class that one of the first `slot_count` words points at.
 Object find_slot_of_class(const Object& object, layout::ClassName class_name,
                           std::size_t slot_count);

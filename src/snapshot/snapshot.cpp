@@ -6,7 +6,6 @@
 #include "anchors/lifecycle.h"
 #include "memory/lists.h"
 #include "platform/stopwatch.h"
-#include "text/strings.h"
 
 namespace voidharbor {
 namespace {
@@ -42,7 +41,7 @@ SnapshotResult read_under_lock(SessionSlot& slot, auto read) {
   return result;
 }
 
-// What both exports do around their own reading.
+// What scanSnapshot and scanLifecycle both do around their own reading.
 SnapshotResult with_live_session(SessionSlot& slot, const SnapshotOptions& options, auto read) {
   const Stopwatch whole_call;
   const bool admin = slot.system().is_admin();
@@ -66,9 +65,26 @@ void add_anchor_diagnostics(const AnchorDiagnostics& diagnostics, SnapshotResult
   if (diagnostics.candidate_count > 0) {
     result.anchor_candidate_count = clamp_to_u32(diagnostics.candidate_count);
   }
-  if (!rejects.empty()) result.anchor_reject_summary = join(rejects, "; ");
+  result.anchor_reject_summary = diagnostic_of(rejects);
   if (!diagnostics.examples.empty()) result.anchor_reject_examples = diagnostics.examples;
   result.anchor_accepted_candidate = diagnostics.accepted;
+}
+
+// A part that cannot be read costs a warning, and leaves the others alone.
+template <class Part>
+std::optional<Part> part_or_warning(std::expected<Part, std::string> read, std::string_view name,
+                                    Lines& warnings) {
+  if (read) return std::move(*read);
+  add_line(warnings, "{} read failed: {}", name, read.error());
+  return std::nullopt;
+}
+
+void read_parts(Session& session, SnapshotResult& result) {
+  result.galaxy = part_or_warning(read_galaxy_systems(session), "galaxy", result.warnings);
+  if (const Object player = anchored_player(session)) {
+    result.player = part_or_warning(read_player_snapshot(player), "player", result.warnings);
+  }
+  result.session = read_server_session(session);
 }
 
 SnapshotResult take_snapshot(Session& session, const ProgressCallback& progress) {
@@ -86,6 +102,7 @@ SnapshotResult take_snapshot(Session& session, const ProgressCallback& progress)
   add_anchor_diagnostics(session.anchor_diagnostics, result);
 
   const Stopwatch reading;
+  if (anchored) read_parts(session, result);
   result.timings.read_ms = reading.milliseconds();
   return result;
 }
@@ -109,6 +126,24 @@ SnapshotResult scan_snapshot(SessionSlot& slot, const SnapshotOptions& options,
 
 SnapshotResult scan_lifecycle(SessionSlot& slot, const SnapshotOptions& options) {
   return with_live_session(slot, options, take_lifecycle);
+}
+
+std::expected<LocationSnapshot, std::string> scan_location(SessionSlot& slot,
+                                                           const SnapshotOptions& options) {
+  const auto live = slot.ensure_live(options.image_name());
+  if (!live) return std::unexpected(live.error());
+  const auto locked = slot.lock();
+  if (!locked) return std::unexpected(locked.error());
+
+  Session& session = locked->session;
+  Lines unreported;
+  const auto anchored = ensure_anchors(session, unreported);
+  if (!anchored) return std::unexpected(anchored.error());
+  if (!session.anchors.player) return std::unexpected("player anchor unavailable");
+
+  auto location = read_persona_location(anchored_player(session));
+  if (!location) return std::unexpected("location unavailable");
+  return std::move(*location);
 }
 
 }  // namespace voidharbor

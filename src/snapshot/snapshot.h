@@ -1,14 +1,19 @@
-// The exports scanSnapshot and scanLifecycle. Whatever goes wrong on the game's side is told in
-// their result.
+// The exports scanSnapshot, scanLifecycle and scanLocation: the three that notice a game that has
+// exited or was started again.
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 
 #include "memory/progress.h"
 #include "memory/session_slot.h"
+#include "places/location.h"
+#include "snapshot/galaxy/galaxy.h"
 #include "snapshot/options.h"
+#include "snapshot/player.h"
+#include "snapshot/server_session.h"
 
 namespace voidharbor {
 
@@ -35,6 +40,9 @@ struct SnapshotResult {
   LifecycleInfo lifecycle;
   SnapshotTimings timings;
   Lines warnings;
+  std::optional<GalaxySnapshot> galaxy;
+  std::optional<PlayerSnapshot> player;
+  std::optional<ServerSessionInfo> session;
   std::optional<std::uint32_t> anchor_candidate_count;
   std::optional<std::string> anchor_reject_summary;
   std::optional<Lines> anchor_reject_examples;
@@ -42,11 +50,15 @@ struct SnapshotResult {
   std::optional<bool> lifecycle_confirmed;  // always set; optional so that its key comes last
 };
 
+// Whatever goes wrong on the game's side is told in the result, here and in `scan_lifecycle`.
 // `progress`, which may be empty, hears of the anchor scans. It is called under the lock.
 SnapshotResult scan_snapshot(SessionSlot& slot, const SnapshotOptions& options,
                              const ProgressCallback& progress);
 
 // Never scans, and so is cheap enough to poll.
 SnapshotResult scan_lifecycle(SessionSlot& slot, const SnapshotOptions& options);
+
+std::expected<LocationSnapshot, std::string> scan_location(SessionSlot& slot,
+                                                           const SnapshotOptions& options);
 
 }  // namespace voidharbor

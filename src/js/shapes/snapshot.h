@@ -1,6 +1,8 @@
 #pragma once
 
 #include "js/shape.h"
+#include "js/shapes/galaxy.h"
+#include "js/shapes/player.h"
 #include "snapshot/snapshot.h"
 
 namespace voidharbor::js {
@@ -36,11 +38,29 @@ inline constexpr auto shape<SnapshotTimings> = Shape{
 };
 
 template <>
+inline constexpr auto shape<ServerSessionInfo> = Shape{
+    Key{"validation", &ServerSessionInfo::validation},
+    Key{"serverName", &ServerSessionInfo::server_name},
+    Key{"realmId", &ServerSessionInfo::realm_id},
+    Key{"regionCode", &ServerSessionInfo::region_code},
+    Key{"region", &ServerSessionInfo::region},
+    Key{"playMode", &ServerSessionInfo::play_mode},
+    Key{"serverId", &ServerSessionInfo::server_id},
+    Key{"sid", &ServerSessionInfo::sid},
+    Key{"userId", &ServerSessionInfo::user_id},
+    Key{"paramsAddress", &ServerSessionInfo::params_address},
+    Key{"dataAddress", &ServerSessionInfo::data_address},
+};
+
+template <>
 inline constexpr auto shape<SnapshotResult> = Shape{
     Key{"status", &SnapshotResult::status},
     Key{"lifecycle", &SnapshotResult::lifecycle},
     Key{"timings", &SnapshotResult::timings},
     Key{"warnings", &SnapshotResult::warnings},
+    Key{"galaxy", &SnapshotResult::galaxy},
+    Key{"player", &SnapshotResult::player},
+    Key{"session", &SnapshotResult::session},
     Key{"anchorCandidateCount", &SnapshotResult::anchor_candidate_count},
     Key{"anchorRejectSummary", &SnapshotResult::anchor_reject_summary},
     Key{"anchorRejectExamples", &SnapshotResult::anchor_reject_examples},

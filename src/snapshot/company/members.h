@@ -1,0 +1,36 @@
+// A company's members, and the groups that give them their rights.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "memory/object.h"
+
+namespace voidharbor {
+
+struct CorpoGroupInfo {
+  std::uint32_t slot = 0;
+  Address address;
+  std::vector<std::string> rights;
+  std::optional<std::int32_t> index;
+  std::optional<std::string> name;
+};
+
+struct CorpoMemberInfo {
+  std::uint32_t slot = 0;
+  Address address;
+  std::optional<Address> player_address;
+  std::optional<std::string> player_uid;
+  std::optional<std::string> player_name;
+  std::optional<std::int32_t> group;
+  std::optional<std::string> group_name;
+};
+
+// Each is absent for an object of another class.
+std::optional<CorpoGroupInfo> read_corpo_group(const Object& group, std::uint32_t slot);
+std::optional<CorpoMemberInfo> read_corpo_member(const Object& member, std::uint32_t slot,
+                                                 const std::vector<CorpoGroupInfo>& groups);
+
+}  // namespace voidharbor
