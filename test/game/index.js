@@ -17,6 +17,11 @@ const executable = path.join(
 
 let gamesStarted = 0;
 
+function isAlive(child) {
+  // On Linux a dead child can still be signalled, until the event loop has reaped it.
+  return onWindows ? child.kill(0) : !/\) Z /.test(fs.readFileSync(`/proc/${child.pid}/stat`));
+}
+
 /**
  * Starts a stand-in game; main.cpp lists its flags. Unless it is given an image name, it gets one
  * that no other process has.
@@ -48,6 +53,12 @@ async function startGame({
     async play(event) {
       child.stdin.write(`${event}\n`);
       await nextLine();
+    },
+
+    /** Kills the game and blocks until it is dead, for where nothing can be awaited. */
+    crash() {
+      child.kill('SIGKILL');
+      while (isAlive(child));
     },
 
     /** Kills the game at once; the promise is for when it is gone. */
