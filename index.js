@@ -14,3 +14,32 @@ if (!existsSync(binary)) {
 }
 
 module.exports = require(binary);
+
+// Never runs. Node.js learns the names that an ES module may import from reading this text.
+0 &&
+  (module.exports = {
+    attach,
+    detach,
+    isAdmin,
+    scanLocation,
+    scanSnapshot,
+    scanLifecycle,
+    verifyOffsets,
+    debugFindBases,
+    debugGameClock,
+    scanMarketplace,
+    debugBaseOwners,
+    probeMarketplace,
+    debugMarketAnchors,
+    debugMenuQuadrants,
+    debugMarketSnapshot,
+    debugAllPlanetBases,
+    debugTradeNexusOrders,
+    debugTradeNexusFullScan,
+    debugCurrentPlanetResources,
+    debugPlanetInstancesByName,
+    debugPlanetResourcesByName,
+    debugCurrentPlanetResourceNodes,
+    debugGalaxyResourceNodeAvailability,
+    debugPlanetResourcePlacementsByName,
+  });

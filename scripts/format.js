@@ -16,7 +16,7 @@ function format({ checkOnly }) {
   run(inRoot('node_modules/.bin/prettier'), [
     checkOnly ? '--check' : '--write',
     '--log-level=warn',
-    '**/*.{js,mjs,ts}',
+    '**/*.{js,cjs,mjs,ts}',
   ]);
 }
 
