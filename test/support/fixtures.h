@@ -57,6 +57,17 @@ struct ProgressLog {
     return [this](const ScanProgress& report) { reports.push_back(report); };
   }
 
+  // "scanned/total regions/total hits detail" of every report, the bytes in hexadecimal.
+  Lines counts() const {
+    Lines lines;
+    for (const ScanProgress& report : reports) {
+      add_line(lines, "{:X}/{:X} {}/{} {} {}", static_cast<std::uint64_t>(report.scanned_bytes),
+               static_cast<std::uint64_t>(report.total_bytes), report.regions_scanned,
+               report.total_regions, report.hits, report.detail.value_or("-"));
+    }
+    return lines;
+  }
+
   // "phase: detail" of the last report of each scan.
   Lines endings() const {
     Lines lines;
@@ -71,6 +82,9 @@ struct ProgressLog {
   std::vector<ScanProgress> reports;
   ProgressSink sink{callback()};
 };
+
+// The text of a failure, or "no error".
+std::string error_of(const auto& outcome) { return outcome ? "no error" : outcome.error(); }
 
 // One member of each record of a list, or the result of one method.
 auto each(const auto& list, auto member) {
