@@ -81,6 +81,14 @@ std::expected<void, std::string> ensure_anchors(Session& session, Lines& warning
   return {};
 }
 
+std::expected<LockedSession, std::string> lock_anchored(SessionSlot& slot, Lines& warnings) {
+  auto locked = slot.lock_or_attach();
+  if (!locked) return locked;
+  const auto anchored = ensure_anchors(locked->session, warnings);
+  if (!anchored) return std::unexpected(format("anchor failed: {}", anchored.error()));
+  return locked;
+}
+
 LifecycleInfo recheck_anchors(Session& session, Lines& warnings) {
   const AnchorSet& anchors = session.anchors;
   if (anchors.game_state && !has_valid_game_state(session)) {

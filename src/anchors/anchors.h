@@ -6,6 +6,7 @@
 
 #include "memory/object.h"
 #include "memory/progress.h"
+#include "memory/session_slot.h"
 #include "text/lines.h"
 
 namespace voidharbor {
@@ -14,6 +15,10 @@ namespace voidharbor {
 // the phase "in-game"; then all anchors are set, or a warning says why the Player is not.
 std::expected<void, std::string> ensure_anchors(Session& session, Lines& warnings,
                                                 ProgressSink sink = {});
+
+// For the exports that take the stored Session as it is: locks it, or attaches if there is none,
+// and ensures its anchors.
+std::expected<LockedSession, std::string> lock_anchored(SessionSlot& slot, Lines& warnings);
 
 // Checks the cached anchors and drops those that fail, but never scans.
 LifecycleInfo recheck_anchors(Session& session, Lines& warnings);

@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "text/format.h"
 
@@ -31,15 +32,22 @@ struct Field {
   std::uint64_t offset;
 };
 
+inline constexpr std::uint64_t word_size = 8;
+
 // A stretch of an object that is searched or printed word by word.
 struct Window {
   std::uint64_t start;
   std::uint64_t size;
 
   constexpr std::uint64_t end() const { return start + size; }
-};
 
-inline constexpr std::uint64_t word_size = 8;
+  // Of every word that begins inside it.
+  std::vector<std::uint64_t> offsets() const {
+    std::vector<std::uint64_t> all;
+    for (std::uint64_t offset = start; offset < end(); offset += word_size) all.push_back(offset);
+    return all;
+  }
+};
 
 }  // namespace layout
 }  // namespace voidharbor

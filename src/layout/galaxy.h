@@ -43,6 +43,7 @@ inline constexpr Field<Pointer> systems{0x80};  // array proxy
 namespace station {
 inline constexpr ClassName class_name{"ent.b.Station"};
 inline constexpr Field<String> id{0x138};
+inline constexpr Field<Pointer> market_guess{0x210};  // an early guess; only the reports read it
 }  // namespace station
 
 namespace planet {
@@ -55,6 +56,8 @@ inline constexpr Field<Pointer> instances{0x150};  // holds arrays of instance G
 inline constexpr Field<Pointer> resource_manager{0x158};
 inline constexpr Field<Pointer> bases{0x168};  // array proxy
 inline constexpr Field<Pointer> terrain{0x178};
+
+inline constexpr Window own_fields{0x140, 0x80};
 }  // namespace planet
 
 namespace planet_data {

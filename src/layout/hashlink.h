@@ -91,12 +91,15 @@ inline constexpr Field<std::int32_t> slot_count{0x38};
 }  // namespace map_table
 
 namespace virtual_object {
+inline constexpr Field<Pointer> cached_value{0x08};
+inline constexpr Field<Pointer> next{0x10};        // the next view of the same dynamic object
 inline constexpr Field<Pointer> first_slot{0x18};  // each slot points at its field's value
-}
+}  // namespace virtual_object
 
 namespace virtual_description {
 inline constexpr Field<Pointer> fields{0x00};
 inline constexpr Field<std::int32_t> field_count{0x08};
+inline constexpr Field<std::int32_t> data_size{0x0C};
 inline constexpr Field<Pointer> indexes{0x10};  // one i32 for each field
 }  // namespace virtual_description
 
@@ -105,6 +108,21 @@ inline constexpr std::uint64_t size = 24;
 inline constexpr Field<Pointer> name{0x00};  // UTF-16, ended by a 0 unit
 inline constexpr Field<Pointer> type{0x08};
 }  // namespace field_record
+
+namespace dynamic_object {
+inline constexpr Field<Pointer> lookup{0x08};
+inline constexpr Field<Pointer> values{0x18};
+inline constexpr Field<std::int32_t> field_count{0x20};
+inline constexpr Field<Pointer> first_virtual{0x30};
+}  // namespace dynamic_object
+
+namespace lookup_entry {
+inline constexpr std::uint64_t size = 16;
+inline constexpr Field<Pointer> type{0x00};
+inline constexpr Field<std::int32_t> hashed_name{0x08};
+inline constexpr Field<std::int32_t> field_index{0x0C};
+inline constexpr std::int32_t value_slot_mask = 0x1FFFF;
+}  // namespace lookup_entry
 
 // A vector that is an object of its own. Its class is not known, so its components are looked for
 // at these places, in this order.

@@ -16,12 +16,17 @@ namespace {
 constexpr std::int32_t max_shown_integer = 999'999;
 constexpr double min_shown_magnitude = 1e-6;
 constexpr double max_shown_f32 = 1e6;
+constexpr double max_listed_f32 = 1e8;
 constexpr double max_shown_f64 = 1e9;
 constexpr std::size_t embedded_array_slots = 16;
 constexpr std::size_t max_summarized_length = 2000;
 constexpr std::size_t max_shown_elements = 12;
 
-bool looks_like_a_quantity(std::optional<double> value, double bound) {
+bool looks_like_a_count(std::optional<std::int32_t> value) {
+  return value != 0 && within(value, -max_shown_integer, max_shown_integer);
+}
+
+bool looks_like_a_measure(std::optional<double> value, double bound) {
   return value && std::abs(*value) > min_shown_magnitude && std::abs(*value) < bound;
 }
 
@@ -29,11 +34,9 @@ void add_number_parts(Lines& parts, const Object& object, std::uint64_t offset) 
   const auto i32 = object.get(layout::Field<std::int32_t>{offset});
   const auto f32 = object.get(layout::Field<float>{offset});
   const auto f64 = object.get(layout::Field<double>{offset});
-  if (i32 && *i32 != 0 && *i32 >= -max_shown_integer && *i32 <= max_shown_integer) {
-    add_line(parts, "i32={}", *i32);
-  }
-  if (looks_like_a_quantity(f32, max_shown_f32)) add_line(parts, "f32={}", fixed(*f32, 6));
-  if (looks_like_a_quantity(f64, max_shown_f64)) add_line(parts, "f64={}", fixed(*f64, 6));
+  if (looks_like_a_count(i32)) add_line(parts, "i32={}", *i32);
+  if (looks_like_a_measure(f32, max_shown_f32)) add_line(parts, "f32={}", fixed(*f32, 6));
+  if (looks_like_a_measure(f64, max_shown_f64)) add_line(parts, "f64={}", fixed(*f64, 6));
 }
 
 void add_pointer_parts(Lines& parts, const Object& target) {
@@ -62,11 +65,23 @@ std::string dump_field(const Object& object, std::uint64_t offset) {
   return join(parts, " ");
 }
 
+// `text_of` gives no text for a value that is not to be listed.
+template <class T>
+Lines list_fields(const Object& object, std::uint64_t span, std::size_t max_count, auto text_of) {
+  Lines items;
+  for (std::uint64_t offset = 0; offset < span && items.size() < max_count; offset += sizeof(T)) {
+    if (const auto text = text_of(object.get(layout::Field<T>{offset}))) {
+      add_line(items, "+{}:{}", offset, *text);
+    }
+  }
+  return items;
+}
+
 }  // namespace
 
 Lines dump_object_fields(const Object& object, std::uint64_t start, std::uint64_t span) {
   Lines lines;
-  for (std::uint64_t offset = start; offset < start + span; offset += layout::word_size) {
+  for (const std::uint64_t offset : layout::Window{start, span}.offsets()) {
     lines.push_back(dump_field(object, offset));
   }
   return lines;
@@ -84,6 +99,18 @@ Lines dump_array_summary(const Object& array) {
   if (!classes.empty()) add_line(parts, "arrayClasses=[{}]", join(classes));
   add_line(parts, "arrayRaw=[{}]", join(elements | std::views::transform(&Object::address)));
   return parts;
+}
+
+Lines dump_small_i32_fields(const Object& object, std::uint64_t span, std::size_t max_count) {
+  return list_fields<std::int32_t>(object, span, max_count, [](std::optional<std::int32_t> value) {
+    return looks_like_a_count(value) ? value : std::nullopt;
+  });
+}
+
+Lines dump_small_f32_fields(const Object& object, std::uint64_t span, std::size_t max_count) {
+  return list_fields<float>(object, span, max_count, [](std::optional<double> value) {
+    return looks_like_a_measure(value, max_listed_f32) ? fixed(value, 6) : std::nullopt;
+  });
 }
 
 }  // namespace voidharbor

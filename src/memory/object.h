@@ -41,6 +41,9 @@ class Object {
   // Absent when the Object is empty.
   std::optional<Address> pointer() const { return present_ ? word_ : std::nullopt; }
 
+  // False when either is empty.
+  bool same_as(const Object& other) const { return present_ && pointer() == other.pointer(); }
+
   // Only for an Object that is not empty.
   Session& session() const { return *session_; }
   const Process& process() const { return *session_->process; }

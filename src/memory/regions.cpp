@@ -47,9 +47,14 @@ Regions list_readable_regions(const Process& process, RegionScope scope) {
   return regions;
 }
 
-Regions list_regions_by_scan_priority(const Process& process, RegionScope scope) {
+Regions list_scannable_regions(const Process& process, RegionScope scope) {
   Regions regions = list_readable_regions(process, scope);
   std::erase_if(regions, [](const auto& region) { return region.size > max_scanned_region_size; });
+  return regions;
+}
+
+Regions list_regions_by_scan_priority(const Process& process, RegionScope scope) {
+  Regions regions = list_scannable_regions(process, scope);
   std::ranges::sort(regions, {}, [](const MemoryRegion& region) {
     return std::tuple(scan_class(region), region.size, region.base);
   });

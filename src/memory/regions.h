@@ -19,6 +19,9 @@ inline constexpr std::uint64_t max_scanned_region_size = 0xC000'0000;
 // Walks the address space afresh. In ascending address order.
 Regions list_readable_regions(const Process& process, RegionScope scope);
 
+// The same without the regions that are too large to scan.
+Regions list_scannable_regions(const Process& process, RegionScope scope);
+
 // What a whole-memory scan visits, with the regions most likely to hold game objects first.
 Regions list_regions_by_scan_priority(const Process& process, RegionScope scope);
 

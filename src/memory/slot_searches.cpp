@@ -23,7 +23,8 @@ bool is_identifier(const std::optional<std::string>& text) {
 
 std::vector<PointerField> pointers_in(const Object& object, layout::Window window) {
   std::vector<PointerField> fields;
-  for (std::uint64_t offset = window.start; offset < window.end(); offset += layout::word_size) {
+  if (!object) return fields;
+  for (const std::uint64_t offset : window.offsets()) {
     if (const Object target = object.get(layout::Field<layout::Pointer>{offset})) {
       fields.push_back({offset, target});
     }

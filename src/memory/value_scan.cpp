@@ -82,17 +82,23 @@ std::vector<ScanHit> scan_near_for_values(const Process& process, Needles needle
                                        hit_limit, std::move(phase));
 }
 
-Objects objects_of_class_among(Session& session, const std::vector<ScanHit>& hits,
-                               layout::ClassName class_name, std::size_t max_objects) {
+Objects objects_among(Session& session, const std::vector<ScanHit>& hits,
+                      const std::function<bool(const Object&)>& passes, std::size_t max_objects) {
   Objects objects;
   std::unordered_set<Address> seen;
   for (const ScanHit& hit : hits) {
     if (objects.size() == max_objects) break;
     const Object object = Object::unchecked(session, hit.address);
-    if (seen.insert(hit.address).second && object.is(class_name)) objects.push_back(object);
+    if (seen.insert(hit.address).second && passes(object)) objects.push_back(object);
   }
   std::ranges::sort(objects, {}, &Object::address);
   return objects;
+}
+
+Objects objects_of_class_among(Session& session, const std::vector<ScanHit>& hits,
+                               layout::ClassName class_name, std::size_t max_objects) {
+  return objects_among(
+      session, hits, [&](const Object& object) { return object.is(class_name); }, max_objects);
 }
 
 Objects find_objects_of_class_by_type_scan(Session& session, Needles type_records,

@@ -43,8 +43,12 @@ std::vector<ScanHit> scan_near_for_values(const Process& process, Needles needle
                                           std::uint64_t radius,
                                           std::optional<std::size_t> hit_limit, ScanPhase phase);
 
-// The first `max_objects` distinct hits that are the first word of an object of this class, in
-// ascending address order.
+// Takes each hit for the first word of an object. Gives the first `max_objects` distinct ones that
+// pass, in ascending address order.
+Objects objects_among(Session& session, const std::vector<ScanHit>& hits,
+                      const std::function<bool(const Object&)>& passes, std::size_t max_objects);
+
+// The same, for the objects of one class.
 Objects objects_of_class_among(Session& session, const std::vector<ScanHit>& hits,
                                layout::ClassName class_name, std::size_t max_objects);
 

@@ -141,4 +141,9 @@ std::string system_text(const LocationSnapshot& location) {
   return or_dash(location.system_name ? location.system_name : location.system_id);
 }
 
+std::string location_line_start(const LocationSnapshot& location) {
+  return format("location mode={} label={} system={}", location.mode, or_dash(location.label),
+                system_text(location));
+}
+
 }  // namespace voidharbor

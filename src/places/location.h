@@ -43,4 +43,7 @@ Object read_persona_planet(const Object& player);
 // The system as the reports show it: by its name, else by its id, else as "-".
 std::string system_text(const LocationSnapshot& location);
 
+// "location mode= label= system=", to which each report adds what it is about.
+std::string location_line_start(const LocationSnapshot& location);
+
 }  // namespace voidharbor

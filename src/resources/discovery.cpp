@@ -60,7 +60,7 @@ ResourceDetail resolve_unique_resource_index(NodeTable& table, std::int32_t inde
   } else {
     notes.push_back(id.error());
   }
-  detail.diagnostic = diagnostic_of(notes);
+  detail.diagnostic = joined_notes(notes);
   return detail;
 }
 

@@ -48,7 +48,7 @@ InventorySlotInfo read_row(const Object& amount, std::uint32_t slot) {
   add_item(amount.get(fields::item), row, notes);
 
   row.readable = notes.empty();
-  row.diagnostic = diagnostic_of(notes);
+  row.diagnostic = joined_notes(notes);
   return row;
 }
 

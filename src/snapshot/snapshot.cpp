@@ -65,7 +65,7 @@ void add_anchor_diagnostics(const AnchorDiagnostics& diagnostics, SnapshotResult
   if (diagnostics.candidate_count > 0) {
     result.anchor_candidate_count = clamp_to_u32(diagnostics.candidate_count);
   }
-  result.anchor_reject_summary = diagnostic_of(rejects);
+  result.anchor_reject_summary = joined_notes(rejects);
   if (!diagnostics.examples.empty()) result.anchor_reject_examples = diagnostics.examples;
   result.anchor_accepted_candidate = diagnostics.accepted;
 }

@@ -24,8 +24,8 @@ inline void add_lines(Lines& lines, const Lines& more, std::string_view prefix =
   for (const std::string& line : more) add_line(lines, "{}{}", prefix, line);
 }
 
-// The notes on a record as one text; absent when there are none.
-inline std::optional<std::string> diagnostic_of(const Lines& notes) {
+// Several notes as one text; absent when there are none.
+inline std::optional<std::string> joined_notes(const Lines& notes) {
   if (notes.empty()) return std::nullopt;
   return join(notes, "; ");
 }

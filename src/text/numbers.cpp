@@ -45,6 +45,10 @@ std::optional<std::string> fixed(std::optional<double> value, int decimals) {
   return fixed(*value, decimals);
 }
 
+std::optional<double> if_finite(std::optional<double> value) {
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 std::string shortest(double value) {
   if (!std::isfinite(value)) return non_finite(value);
   auto [sign, digits, exponent] = shortest_decimal(value);

@@ -10,6 +10,9 @@ namespace voidharbor {
 std::string fixed(double value, int decimals);
 std::optional<std::string> fixed(std::optional<double> value, int decimals);
 
+// Absent in place of NaN or an infinity.
+std::optional<double> if_finite(std::optional<double> value);
+
 // The shortest decimal that reads back to `value`, never with an exponent: 1, -2.5, 0.00005.
 std::string shortest(double value);
 

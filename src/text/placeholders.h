@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/format.h"
+#include "text/numbers.h"
 
 namespace voidharbor {
 
@@ -26,5 +27,9 @@ std::string or_dash(const auto& value) { return text_or(value, dash_text); }
 std::string or_none(const auto& value) { return text_or(value, none_text); }
 std::string or_unknown(const auto& value) { return text_or(value, unknown_text); }
 std::string or_unreadable(const auto& value) { return text_or(value, unreadable_text); }
+
+inline std::string decimals_or_dash(std::optional<double> value, int decimals) {
+  return or_dash(fixed(value, decimals));
+}
 
 }  // namespace voidharbor

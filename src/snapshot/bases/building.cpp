@@ -88,7 +88,7 @@ FluidTankInfo read_fluid_tank(const Object& cistern) {
     info.fill = round_to_four_decimals(static_cast<double>(*info.quantity) / *info.capacity);
   }
   info.readable = notes.empty();
-  info.diagnostic = diagnostic_of(notes);
+  info.diagnostic = joined_notes(notes);
   return info;
 }
 
