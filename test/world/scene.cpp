@@ -24,8 +24,9 @@ void add_lifecycle(World& world, Scene& scene) {
 
 }  // namespace
 
-Scene build_scene(World& world, SceneSize /*size*/) {
+Scene build_scene(World& world, SceneSize size) {
   Scene scene{.game = running_game(world)};
+  add_galaxy(world, scene, size);
   add_lifecycle(world, scene);
   return scene;
 }

@@ -12,6 +12,11 @@ namespace voidharbor::test {
 struct Scene {
   Game game;
 
+  // All in System 0. The player starts on the home planet, the only one with a discovery record.
+  Address home_planet;
+  Address unexplored_planet;
+  Address station;
+
   // The objects that tests need to know the address of.
   std::map<std::string, Address> addresses;
 
@@ -23,6 +28,9 @@ struct Scene {
 enum class SceneSize { small, large };
 
 Scene build_scene(World& world, SceneSize size = SceneSize::small);
+
+// The steps of build_scene, each in a file of its own.
+void add_galaxy(World& world, Scene& scene, SceneSize size);
 
 // Regions of 2 MiB that look like a heap and hold no object: zeros, pointers, small integers,
 // noise.
