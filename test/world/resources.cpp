@@ -13,11 +13,13 @@ void set_summary_ids(World& world, Address planet, const std::vector<std::string
   world.put(resource_manager(world, planet) + 0xE0, world.array(world.strings(ids)));
 }
 
+Address summary_value(World& world, std::uint32_t word) {
+  return world.record(0x10, {{0x08, word}});
+}
+
 Address summary_map(World& world, const std::vector<SummaryEntry>& entries) {
   std::vector<World::MapSlot> slots;
-  for (const auto& [guid, word] : entries) {
-    slots.push_back({guid, world.record(0x10, {{0x08, word}})});
-  }
+  for (const auto& [guid, word] : entries) slots.push_back({guid, summary_value(world, word)});
   return world.int64_map(slots);
 }
 

@@ -14,9 +14,12 @@ Address resource_manager(World& world, Address planet);
 
 void set_summary_ids(World& world, Address planet, const std::vector<std::string>& ids);
 
+// The word has a count in its low half, and flags in its high half.
+Address summary_value(World& world, std::uint32_t word);
+
 struct SummaryEntry {
   std::uint64_t guid;
-  std::uint32_t word;  // the count in its low half, flags in its high half
+  std::uint32_t word;
 };
 
 // An Int64Map with one slot for each entry.

@@ -8,14 +8,14 @@
 namespace voidharbor::test {
 namespace {
 
-Address home_planet(World& world) {
+Address home_planet(World& world, Scene& scene) {
   const Address home = planet(world, "Verdance");
   set_uid_and_position(world, home, 501, {10.5, -20.25, 30});
   set_properties(world, home, -6, boxed(world, 1.5));
   set_recipes(world, home, {recipe(world, "Ores", "North"), recipe(world, "Gases")});
   set_terrain(world, home,
               {terrain_choice(world, {.name = "Craters", .slot = 6, .file = 12}),
-               terrain_choice(world, {.name = "Canyon", .slot = 1})});
+               terrain_choice(world, {.name = "Canyon", .slot = 3})});
 
   assign_instances(world, home, {dock_horizon, intelligence_center_2});
   set_loaded_entrances(world, home,
@@ -23,7 +23,9 @@ Address home_planet(World& world) {
                         instance_entrance(world, 0xE117, {-4, -5, -6})});
 
   set_summary_ids(world, home, {"IronOre", "Quartz", "ShipWreck_Core"});
-  set_summary_map(world, home, summary_map(world, {{0x2A, 0x0501'0064}, {0x1F0, 0x0082'007E}}));
+  const Address first = scene.addresses["summaryValue0"] = summary_value(world, 0x0503'0064);
+  const Address second = scene.addresses["summaryValue1"] = summary_value(world, 0x0082'007E);
+  set_summary_map(world, home, world.int64_map({{0x2A, first}, {0x1F0, second}}));
   set_nodes(world, home, {"IronOre", "Quartz", "ShipWreck_Core"}, {{0}, {1}, {2}, {0}});
   return home;
 }
@@ -31,7 +33,7 @@ Address home_planet(World& world) {
 // System 0 has something for every key of a snapshot, System 1 a little, and the others nothing.
 void add_home(World& world, Scene& scene) {
   const Addresses& systems = scene.game.systems;
-  scene.home_planet = home_planet(world);
+  scene.home_planet = home_planet(world, scene);
   scene.unexplored_planet = planet(world, "P_Desert");
   scene.station = station(world, "Horizon");
 
