@@ -42,6 +42,19 @@ module.exports = [
     ],
   },
   {
+    flags: ['--filler', '1024'],
+    cases: [
+      {
+        name: 'scanSnapshot, no discovery record found',
+        event: 'land-on-unexplored',
+        run: (game) => reader.scanSnapshot(game.options),
+        check: ({ player }) =>
+          assert.ok(player.discovery.validation.includes('planet discovery record not found')),
+        target: 2,
+      },
+    ],
+  },
+  {
     flags: ['--large', '--filler', '1024'],
     cases: [
       {
@@ -50,6 +63,21 @@ module.exports = [
         check: ({ lifecycle }) => assert.equal(lifecycle.phase, 'in-game'),
         regionWalks: 1,
         target: 1.5,
+      },
+      {
+        name: 'scanLocation, anchors cached',
+        run: (game) => reader.scanLocation(game.options),
+        check: ({ planetName }) => assert.equal(planetName, 'Verdance'),
+        target: 1.5,
+      },
+      {
+        name: 'scanSnapshot, warm',
+        run: (game) => reader.scanSnapshot(game.options),
+        check: ({ galaxy, player }) => {
+          assert.deepEqual([galaxy.systemCount, galaxy.planetCount], [400, 1600]);
+          assert.ok(player.discovery.discoveryAddress);
+        },
+        target: 1.25,
       },
     ],
   },
