@@ -27,6 +27,7 @@ void add_lifecycle(World& world, Scene& scene) {
 Scene build_scene(World& world, SceneSize size) {
   Scene scene{.game = running_game(world)};
   add_galaxy(world, scene, size);
+  add_company(world, scene, size);
   add_lifecycle(world, scene);
   return scene;
 }

@@ -137,6 +137,8 @@ Addresses World::strings(const std::vector<std::string>& texts) {
   return made;
 }
 
+Address World::vector_object(Vec3 vector) { return record(0x48, {{0x30, vector}}); }
+
 Address World::array(const Addresses& elements) {
   return object("hl.types.ArrayObj", 0x18,
                 {{0x08, length_of(elements)}, {0x10, store<Address>(elements, 0x18)}});

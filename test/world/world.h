@@ -83,6 +83,7 @@ class World {
   Address string(std::u16string_view units);
   Address string(std::string_view utf8);
   Addresses strings(const std::vector<std::string>& texts);
+  Address vector_object(Vec3 vector);
 
   Address array(const Addresses& elements);
   Address proxy(const Addresses& elements);
