@@ -38,7 +38,7 @@ const stages = {
     if (status !== 0 || !/^# pass [1-9]/m.test(output)) fail('The tests failed under Wine.');
   },
   package() {
-    build('linux', ['voidharbor_reader']);
+    build('linux');
     build('windows', ['voidharbor_reader']);
     run(process.execPath, testsIn('test/package'));
   },
