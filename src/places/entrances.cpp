@@ -6,7 +6,7 @@
 #include "layout/galaxy.h"
 #include "layout/resources.h"
 #include "memory/arrays.h"
-#include "memory/known_instances.h"
+#include "layout/known_instances.h"
 #include "memory/lists.h"
 #include "memory/number_arrays.h"
 

@@ -1,4 +1,4 @@
-#include "memory/known_instances.h"
+#include "layout/known_instances.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,21 @@
-#include "memory/known_instances.h"
+// The game's instanced places: docks, warehouses, intelligence centres and the like.
+#pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "layout/field.h"
 
 namespace voidharbor {
-namespace {
 
-constexpr std::string_view GUID_TEXT_ALPHABET =
+struct KnownInstance {
+  Guid64 guid;
+  std::string_view code_name;
+  std::string_view display_name;
+};
+
+inline constexpr std::string_view GUID_TEXT_ALPHABET =
     "#&0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 // The game's own text form: 11 symbols of 6 bits each, most significant first, in groups.
@@ -23,7 +32,7 @@ consteval Guid64 guid_from_text(std::string_view text) {
   return {value};
 }
 
-constexpr KnownInstance KNOWN_INSTANCES[] = {
+inline constexpr KnownInstance KNOWN_INSTANCES[] = {
     {guid_from_text("#YdS-pMve-pnI"), "TestInstance", "Test Instance"},
     {guid_from_text("#YdS-pMvh-#O1"), "TestNarra", "Test Instance Narra"},
     {guid_from_text("#YlP-ZR9A-DLx"), "TestDarkInstance", "Dark Instance"},
@@ -62,12 +71,11 @@ constexpr KnownInstance KNOWN_INSTANCES[] = {
     {guid_from_text("#b8R-KQcc-MG&"), "MarketplaceHorizon", "Trade Nexus"},
 };
 
-}  // namespace
-
-std::optional<KnownInstance> lookup_known_instance(Guid64 guid) {
-  const auto* found = std::ranges::find(KNOWN_INSTANCES, guid, &KnownInstance::guid);
-  if (found == std::end(KNOWN_INSTANCES)) return std::nullopt;
-  return *found;
+constexpr std::optional<KnownInstance> lookup_known_instance(Guid64 guid) {
+  for (const KnownInstance& instance : KNOWN_INSTANCES) {
+    if (instance.guid == guid) return instance;
+  }
+  return std::nullopt;
 }
 
 }  // namespace voidharbor
