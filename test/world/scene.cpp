@@ -28,6 +28,7 @@ Scene build_scene(World& world, SceneSize size) {
   Scene scene{.game = running_game(world)};
   add_galaxy(world, scene, size);
   add_company(world, scene, size);
+  add_market(world, scene, size);
   add_lifecycle(world, scene);
   return scene;
 }

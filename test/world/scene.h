@@ -32,6 +32,7 @@ Scene build_scene(World& world, SceneSize size = SceneSize::small);
 // The steps of build_scene, each in a file of its own.
 void add_galaxy(World& world, Scene& scene, SceneSize size);
 void add_company(World& world, Scene& scene, SceneSize size);
+void add_market(World& world, Scene& scene, SceneSize size);
 
 // Regions of 2 MiB that look like a heap and hold no object: zeros, pointers, small integers,
 // noise.
