@@ -34,6 +34,12 @@ module.exports = [
         target: 4,
       },
       {
+        name: 'visible-value scan, 30 patterns',
+        run: () => probe.scanForVisibleValues(),
+        check: ([header]) => assert.ok(Number(header.match(/ bytes=(\d+)/)[1]) >= 2 ** 30),
+        target: 8,
+      },
+      {
         name: 'scanSnapshot, no class name found',
         run: (game) => reader.scanSnapshot(game.options),
         check: ({ status }) => assert.match(status.lastError, /not found in memory/),
@@ -77,6 +83,13 @@ module.exports = [
           assert.deepEqual([galaxy.systemCount, galaxy.planetCount], [400, 1600]);
           assert.ok(player.discovery.discoveryAddress);
         },
+        target: 1.25,
+      },
+      {
+        name: 'scanMarketplace, window open',
+        event: 'open-market',
+        run: () => reader.scanMarketplace(),
+        check: ({ items, orders }) => assert.deepEqual([items.length, orders.length], [500, 10000]),
         target: 1.25,
       },
     ],

@@ -14,6 +14,7 @@
 #include "js/exports.h"
 #include "js/shapes/attachment.h"
 #include "layout/game.h"
+#include "market/full_scan/visible_values.h"
 #include "memory/pattern_scan.h"
 #include "memory/value_scan.h"
 #include "text/utf16.h"
@@ -80,6 +81,13 @@ std::uint32_t scan_for_values(SessionSlot& slot, std::uint32_t needle_count) {
       .size();
 }
 
+// This one returns its report.
+Lines scan_for_visible_values(SessionSlot& slot) {
+  Session& session = slot.lock().value().session;
+  return visible_value_pattern_scan(
+      session, list_scannable_regions(*session.process, RegionScope::private_only));
+}
+
 using js::callback;
 
 constexpr js::Export exports[] = {
@@ -90,6 +98,7 @@ constexpr js::Export exports[] = {
     {"attach", "attach", callback<attach>},
     {"scanForClassName", "scan_for_class_name", callback<scan_for_class_name>},
     {"scanForValues", "scan_for_values", callback<scan_for_values>},
+    {"scanForVisibleValues", "scan_for_visible_values", callback<scan_for_visible_values>},
 };
 
 }  // namespace
