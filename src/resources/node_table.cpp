@@ -11,7 +11,6 @@
 namespace voidharbor {
 namespace {
 
-constexpr std::size_t max_list_length = 20000;
 constexpr std::int32_t max_walked_nodes = 20000;
 constexpr std::string_view wreck_id = "ShipWreck_Core";
 
@@ -60,7 +59,7 @@ const std::optional<std::string>& NodeTable::type_id(std::int32_t type_index) {
 }
 
 Objects read_node_table_list(const Object& list) {
-  return read_array_elements(list, max_list_length);
+  return read_array_elements(list, NodeTable::max_list_length);
 }
 
 ResourceDetails find_active_resource_node(const Object& planet) {

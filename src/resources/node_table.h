@@ -31,6 +31,9 @@ struct ResourceNode {
 // One planet's table, for the length of one walk: it resolves each chunk and each type only once.
 class NodeTable {
  public:
+  static constexpr std::size_t max_list_length = 20000;
+  static constexpr std::size_t max_nodes = max_list_length * layout::node_chunk::node_count;
+
   explicit NodeTable(const Object& planet);
 
   const Object manager;

@@ -26,7 +26,9 @@ Address home_planet(World& world, Scene& scene) {
   const Address first = scene.addresses["summaryValue0"] = summary_value(world, 0x0503'0064);
   const Address second = scene.addresses["summaryValue1"] = summary_value(world, 0x0082'007E);
   set_summary_map(world, home, world.int64_map({{0x2A, first}, {0x1F0, second}}));
-  set_nodes(world, home, {"IronOre", "Quartz", "ShipWreck_Core"}, {{0}, {1}, {2}, {0}});
+  const Address nodes =
+      set_nodes(world, home, {"IronOre", "Quartz", "ShipWreck_Core"}, {{0}, {1}, {2}, {0}}).address;
+  scene.events["garble-node-count"] = [&world, nodes] { world.put(nodes + 0x60, INT32_MAX); };
   return home;
 }
 

@@ -112,8 +112,10 @@ Lines node_lines(const Object& planet, std::uint32_t limit) {
   if (!table.node_set) return {"PlanetResources resource set is not resident"};
   if (table.node_count.value_or(0) <= 0) return {"PlanetResources count is empty or unreadable"};
 
-  const auto shown = std::min<std::uint32_t>(limit, *table.node_count);
-  Lines lines{format("nodeSlotsDumped={} of {}", shown, *table.node_count)};
+  // A caller who asks for every node must not get two billion lines from a garbage count.
+  const std::size_t count = *table.node_count;
+  const auto shown = std::min<std::size_t>({limit, count, NodeTable::max_nodes});
+  Lines lines{format("nodeSlotsDumped={} of {}", shown, count)};
   for (std::uint32_t index = 0; index < shown; ++index) lines.push_back(node_line(table, index));
   return lines;
 }
