@@ -4,6 +4,16 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { attachedGameFor, isAttachedTo, reader } = require('./support');
 
+const notStrings = { number: 5, boolean: false, object: ['text'], symbol: Symbol(), bigint: 5n };
+
+/** `values` holds one value for each name of a type. */
+function assertRefused(call, values, code = 'StringExpected', expected = 'a string') {
+  for (const [type, value] of Object.entries(values)) {
+    const message = `Expected ${expected}, got ${type}`;
+    assert.throws(() => call(value), { name: 'Error', code, message }, `${call.name}(${type})`);
+  }
+}
+
 test('without a name, the exports look for Voidharbor.exe', (t) => {
   t.after(() => reader.detach());
 
@@ -19,17 +29,10 @@ test('without a name, the exports look for Voidharbor.exe', (t) => {
 
 test('an argument of the wrong type is refused, and leaves the Session alone', async (t) => {
   const game = await attachedGameFor(t);
-  const values = { number: 5, boolean: false, object: [game.name], symbol: Symbol(), bigint: 5n };
 
-  for (const [type, value] of Object.entries(values)) {
-    assert.throws(() => reader.attach(value), {
-      name: 'Error',
-      code: 'StringExpected',
-      message: `Expected a string, got ${type}`,
-    });
-  }
-  for (const [type, processName] of Object.entries({ ...values, null: null })) {
-    for (const scan of [reader.scanSnapshot, reader.scanLifecycle]) {
+  assertRefused(reader.attach, notStrings);
+  for (const [type, processName] of Object.entries({ ...notStrings, null: null })) {
+    for (const scan of [reader.scanSnapshot, reader.scanLifecycle, reader.scanLocation]) {
       assert.throws(() => scan({ processName }), {
         code: 'StringExpected',
         message: `Expected a string, got ${type} on SnapshotOptions.processName`,
@@ -37,6 +40,32 @@ test('an argument of the wrong type is refused, and leaves the Session alone', a
     }
   }
   assert.ok(isAttachedTo(game));
+});
+
+test('a debug export refuses an argument of the wrong type before it looks for the game', () => {
+  for (const withOptionalText of [
+    reader.debugMarketAnchors,
+    reader.debugMarketSnapshot,
+    reader.debugTradeNexusOrders,
+    reader.debugTradeNexusFullScan,
+    reader.debugMenuQuadrants,
+  ]) {
+    assertRefused(withOptionalText, notStrings);
+  }
+  for (const withQuery of [
+    reader.debugPlanetInstancesByName,
+    reader.debugPlanetResourcesByName,
+    reader.debugPlanetResourcePlacementsByName,
+  ]) {
+    assertRefused(withQuery, { ...notStrings, undefined, null: null });
+  }
+  const notNumbers = { string: '10', boolean: true, object: [10], bigint: 10n };
+  assertRefused(
+    reader.debugCurrentPlanetResourceNodes,
+    notNumbers,
+    'NumberExpected',
+    'a number (u32)',
+  );
 });
 
 test('what a getter of the options throws reaches the caller unchanged', () => {

@@ -12,6 +12,7 @@ const {
 } = require('./support');
 
 const admin = reader.isAdmin();
+const debugExports = Object.values(reader).filter(({ name }) => name.startsWith('debug'));
 
 test('root is the administrator, and so is the user under Wine', () => {
   assert.equal(admin, process.platform === 'win32' || process.geteuid() === 0);
@@ -93,4 +94,25 @@ test('verifyOffsets lists the anchors and the player chain, or says why it canno
     ok: false,
     lines: [...opening, 'GameStatus is Initializing'],
   });
+});
+
+/** Calls a debug export with as few arguments as it takes. */
+const run = (report) => (report.name.endsWith('ByName') ? report('Verdance') : report());
+
+test('without a game, every debug export gives one line that says so', (t) => {
+  t.after(() => reader.detach());
+  if (reader.attach().attached) return t.skip('Voidharbor.exe is running on this machine');
+
+  for (const report of debugExports) {
+    assert.deepEqual(run(report), ['Voidharbor.exe not running'], report.name);
+  }
+});
+
+test('without anchors, every debug export that needs them gives one line that says why', async (t) => {
+  const game = await attachedGameFor(t);
+  await game.play('load');
+
+  for (const report of debugExports.filter((each) => each !== reader.debugMenuQuadrants)) {
+    assert.deepEqual(run(report), ['anchor failed: GameStatus is Initializing'], report.name);
+  }
 });

@@ -38,6 +38,35 @@ function load(module = { exports: {} }) {
 
 const twin = load();
 
+test('the module has its 24 exports in order, and nothing else', () => {
+  assert.deepEqual(Reflect.ownKeys(reader), [
+    'attach',
+    'detach',
+    'isAdmin',
+    'scanLocation',
+    'scanSnapshot',
+    'scanLifecycle',
+    'verifyOffsets',
+    'debugFindBases',
+    'debugGameClock',
+    'scanMarketplace',
+    'debugBaseOwners',
+    'probeMarketplace',
+    'debugMarketAnchors',
+    'debugMenuQuadrants',
+    'debugMarketSnapshot',
+    'debugAllPlanetBases',
+    'debugTradeNexusOrders',
+    'debugTradeNexusFullScan',
+    'debugCurrentPlanetResources',
+    'debugPlanetInstancesByName',
+    'debugPlanetResourcesByName',
+    'debugCurrentPlanetResourceNodes',
+    'debugGalaxyResourceNodeAvailability',
+    'debugPlanetResourcePlacementsByName',
+  ]);
+});
+
 test('each export is a function that bears its own name', () => {
   for (const [name, value] of Object.entries(reader)) assert.equal(value.name, name);
 });
@@ -55,6 +84,14 @@ test('an export that cannot be registered is reported, and the others are there'
       Object.keys(reader).filter((name) => name !== 'isAdmin'),
     );
   }
+});
+
+test('a function that cannot be made is reported by its name in snake case', () => {
+  Object.keys(reader).forEach((name, index) => {
+    const handler = name.replace(/[A-Z]/g, (capital) => `_${capital.toLowerCase()}`);
+    const { error } = withFailure({ call: 'create_function', nth: index + 1 }, load);
+    assert.equal(error, `InvalidArg: Failed to register function \`${handler}\``);
+  });
 });
 
 test('an argument that cannot be read is reported before anything is done', async (t) => {

@@ -1,5 +1,7 @@
 #include "memory/field_dump.h"
 
+#include <cmath>
+
 #include "support/fixtures.h"
 #include "text/strings.h"
 
@@ -65,6 +67,23 @@ TEST_F(FieldDump, SummarizesTheFirst12ElementsOfAnArrayOfAtMost2000) {
   EXPECT_THAT(dump_array_summary(at(world.array(Addresses(2000, {1})))),
               ElementsAre("arrayLen=2000", format("arrayRaw=[{}]", join(Lines(12, "0x1")))));
   EXPECT_THAT(dump_array_summary(at(world.array(Addresses(2001, {1})))), ElementsAre("arrayLen=0"));
+}
+
+TEST_F(FieldDump, ListsTheFirstSmallIntegersThatCanBeRead) {
+  const Address object = world.record(
+      32, {{0, 999'999}, {4, 1'000'000}, {8, INT32_MIN}, {16, 7}, {20, -999'999}, {24, 1}});
+  memory.fail_reads(object + 19);
+
+  EXPECT_THAT(dump_small_i32_fields(at(object), 24, 9), ElementsAre("+0:999999", "+20:-999999"));
+  EXPECT_THAT(dump_small_i32_fields(at(object), 32, 2), ElementsAre("+0:999999", "+20:-999999"));
+}
+
+TEST_F(FieldDump, ListsFloatsBetweenAMillionthAndAHundredMillion) {
+  const Address object = world.record(
+      32, {{0, 1.5f}, {4, 1e8f}, {8, -9e7f}, {12, 1e-7f}, {16, NAN}, {20, INFINITY}, {28, 2e-6f}});
+
+  EXPECT_THAT(dump_small_f32_fields(at(object), 32, 9),
+              ElementsAre("+0:1.500000", "+8:-90000000.000000", "+28:0.000002"));
 }
 
 }  // namespace
