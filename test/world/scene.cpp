@@ -29,6 +29,7 @@ Scene build_scene(World& world, SceneSize size) {
   add_galaxy(world, scene, size);
   add_company(world, scene, size);
   add_market(world, scene, size);
+  add_menu(world, scene);
   add_lifecycle(world, scene);
   return scene;
 }

@@ -33,6 +33,7 @@ Scene build_scene(World& world, SceneSize size = SceneSize::small);
 void add_galaxy(World& world, Scene& scene, SceneSize size);
 void add_company(World& world, Scene& scene, SceneSize size);
 void add_market(World& world, Scene& scene, SceneSize size);
+void add_menu(World& world, Scene& scene);
 
 // Regions of 2 MiB that look like a heap and hold no object: zeros, pointers, small integers,
 // noise.

@@ -1,0 +1,93 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const { attachedGameFor, gameFor, reader } = require('./support');
+
+test('the probes of a running game', async (t) => {
+  const game = await attachedGameFor(t);
+  const { corpo, gameState, homePlanet, listedBase, persona, player, profileCorpo, unlistedBase } =
+    game.addresses;
+
+  await t.test('debugFindBases finds the listed base and the loaded one', () => {
+    const lines = reader.debugFindBases();
+    const assertLine = (pattern) => assert.match(lines.join('\n'), new RegExp(`^${pattern}`, 'm'));
+
+    assert.deepEqual(lines.slice(0, 2), [`pid=${game.pid}`, `player=${player}`]);
+    assertLine(`persona=${persona} corpo=${corpo} profileCorpo=${profileCorpo} location=0x`);
+    assertLine(`    mat ${listedBase} name=Some\\("Dune Refinery"\\) declared=5 resolved=4 `);
+    assertLine(`\\[planet nested\\] via 0x\\w+ -> base ${unlistedBase}$`);
+    assertLine(`base ${unlistedBase} name=Some\\("Verdance Camp"\\) declared=0 `);
+  });
+
+  await t.test('debugBaseOwners tells whose the base on the planet is', () => {
+    const lines = reader.debugBaseOwners();
+
+    assert.deepEqual(lines.slice(0, 2), [
+      `userCorpo=${corpo} (Some("st.Corpo")) userProfileCorpo=${profileCorpo}`,
+      `planet=${homePlanet} class=Some("ent.Planet")`,
+    ]);
+    assert.deepEqual(lines.slice(-3), [
+      '1 unique loaded bases on this planet',
+      `base ${unlistedBase} mine=true owner=${corpo} name=Some("Verdance Camp") ` +
+        'buildings=0 invItems=0 readable=0 totalQty=0',
+      '--- 1 owned by current player ---',
+    ]);
+  });
+
+  await t.test('debugAllPlanetBases marks the planet that the player is on', () => {
+    assert.deepEqual(reader.debugAllPlanetBases(), [
+      `planet Verdance ${homePlanet} [CURRENT] -> 1 bases loaded, 1 yours: Verdance Camp`,
+      '--- 1 planets have a loaded base array; 1 of your bases found across them ---',
+    ]);
+  });
+
+  await t.test('debugGameClock names the GameState, and then only numbers in it', () => {
+    const [header, ...lines] = reader.debugGameClock();
+
+    assert.equal(header, `GameState=${gameState}`);
+    for (const line of lines) assert.match(line, /^f64 \+0x[\dA-F]+ = [\d.]+ {3}<-- /);
+  });
+});
+
+test('debugMenuQuadrants lists the realms in the main menu, where nothing anchors', async (t) => {
+  const game = await attachedGameFor(t);
+  const at = game.addresses;
+  await game.play('quit-to-menu');
+  assert.match(reader.debugGameClock().join('\n'), /^anchor failed: .*$/);
+
+  // The stand-in's own variables hold type pointers too, and each passes for an instance.
+  const lines = reader.debugMenuQuadrants();
+  assert.match(lines[2], /^BaseUI\.instances=[1-9]/);
+  assert.deepEqual(lines.toSpliced(2, 1), [
+    `pid=${game.pid}`,
+    'BaseUI.typePtrs=1',
+    `BaseUI ${at.menuUi} windows(+0x40)=${at.menuWindows} class=hl.types.ArrayObj len=1 ` +
+      `uiPreview=[${at.mainMenu}:ui.win.menu.MainMenu]`,
+    'BaseUI.windowCandidatesReported=1',
+    'MainMenu.typePtrs=1',
+    'MainMenu.liveWindows=1',
+    `best.realms=${at.realmList} len=6 ids=5 loads=5 score=76 path=menu=${at.mainMenu}` +
+      `.slot84=${at.menuData}.virtual.quadrants=${at.menuQuadrant}.virtual.realms`,
+    `001. orion-1 load=green obj=${at.realm0}`,
+    `002. orion-2 load=yellow obj=${at.realm1}`,
+    `003. orion-3 load=red obj=${at.realm2}`,
+    `004. lyra_eu obj=${at.realm4}`,
+    `005. lyra_us load=green obj=${at.realm5}`,
+  ]);
+});
+
+test('debugMenuQuadrants attaches by its process name only when no Session is stored', async (t) => {
+  const first = await gameFor(t, { flags: ['--empty'] });
+  const second = await gameFor(t, { flags: ['--empty'] });
+  const header = (name) => reader.debugMenuQuadrants(name)[0];
+
+  assert.deepEqual(reader.debugMenuQuadrants('nobody.exe'), ['nobody.exe not running']);
+  assert.equal(header(first.name), `pid=${first.pid}`);
+  assert.equal(header(second.name), `pid=${first.pid}`);
+  assert.equal(header(null), `pid=${first.pid}`);
+  assert.throws(() => header(7), { code: 'StringExpected' });
+
+  reader.detach();
+  assert.equal(header(second.name), `pid=${second.pid}`);
+});
