@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "layout/galaxy.h"
+#include "layout/known_instances.h"
 #include "layout/resources.h"
 #include "memory/arrays.h"
-#include "layout/known_instances.h"
 #include "memory/lists.h"
 #include "memory/number_arrays.h"
 

@@ -21,7 +21,6 @@ Object resolve_chunk_node_data(const Object& chunk) {
   return held.empty() ? Object{} : held.front().target;
 }
 
-// The game leaves the unused nodes of a chunk zeroed.
 bool is_placed(const ResourceNode& node) {
   const float x = node.get(layout::resource_node::x);
   return x != 0 && std::isfinite(x);

@@ -12,13 +12,16 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "text/lines.h"
 #include "text/strings.h"
+#include "world/corruption.h"
 #include "world/scene.h"
 
 namespace voidharbor::test {
@@ -39,6 +42,22 @@ class OwnHeap final : public Heap {
   }
 };
 
+// Damages a few words at a time and restores them, for ever, as a running game's writes look to a
+// reader that catches them halfway.
+[[noreturn]] void rewrite_objects(World& world) {
+  Corruptor corruptor(world, 1, [](Address) { return false; });
+  while (true) {
+    std::map<Address, Address> originals;
+    while (originals.size() < 16) {
+      const Address word = corruptor.pick_word();
+      originals.try_emplace(word, world.word(word));
+      corruptor.corrupt(word);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const auto& [word, original] : originals) world.put(word, original);
+  }
+}
+
 void print_addresses(const Scene& scene) {
   Lines members;
   for (const auto& [name, address] : scene.addresses) {
@@ -54,8 +73,9 @@ void play(const std::vector<std::string>& arguments) {
   OwnHeap heap;
   World world(heap, given("--low-heap") ? low_heap : high_heap);
   const SceneSize size = given("--large") ? SceneSize::large : SceneSize::small;
-  const Scene scene = given("--empty") ? Scene{} : build_scene(world, size);
+  Scene scene = given("--empty") ? Scene{} : build_scene(world, size);
   if (given("--filler")) add_filler(world, std::stoul(*std::next(find("--filler"))));
+  scene.events["rewrite-objects"] = [&] { std::thread(rewrite_objects, std::ref(world)).detach(); };
   print_addresses(scene);
 
   for (std::string event; std::getline(std::cin, event);) {

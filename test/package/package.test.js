@@ -24,7 +24,7 @@ const dumpWindowsBinary = (option) =>
 let packed;
 
 before(() => {
-  [packed] = JSON.parse(outputOf('npm', ['pack', '--json', inRoot()]));
+  [packed] = JSON.parse(outputOf('npm', ['pack', '--json', '--ignore-scripts', inRoot()]));
   fs.writeFileSync(path.join(project, 'package.json'), '{}');
   outputOf('npm', ['install', '--offline', '--no-audit', packed.filename]);
   fs.cpSync(path.join(__dirname, 'users'), project, { recursive: true });

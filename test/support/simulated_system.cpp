@@ -58,6 +58,7 @@ void SimulatedMemory::clear_faults() {
 
 std::size_t SimulatedMemory::read(Address address, std::span<std::byte> into) {
   ++reads;
+  if (on_read) on_read(address, into.size());
   if (const auto limit = shortened_.find(address); limit != shortened_.end()) {
     into = into.first(std::min(into.size(), limit->second));
   }

@@ -37,6 +37,7 @@ class SimulatedMemory : public Heap {
   std::size_t read(Address address, std::span<std::byte> into);
   std::vector<MemoryRegion> regions();
 
+  std::function<void(Address, std::size_t size)> on_read;
   std::size_t reads = 0;
   std::size_t region_walks = 0;
 

@@ -1,7 +1,7 @@
 #include "layout/galaxy.h"
+#include "layout/known_instances.h"
 #include "layout/resources.h"
 #include "memory/arrays.h"
-#include "layout/known_instances.h"
 #include "memory/lists.h"
 #include "memory/object_texts.h"
 #include "places/entrances.h"
