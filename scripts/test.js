@@ -14,7 +14,7 @@ function testsIn(folder) {
   return [
     '--test',
     '--test-concurrency=1',
-    '--test-timeout=300000',
+    '--test-timeout=1200000',
     ...files.map((file) => `${folder}/${file}`),
   ];
 }

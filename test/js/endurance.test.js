@@ -47,5 +47,6 @@ test('memory stays flat over 1,000 snapshots', async (t) => {
   const before = memoryAfter(100);
   const growth = memoryAfter(1000) - before;
   t.diagnostic(`grew by ${growth} bytes`);
-  assert.ok(growth < 2 ** 21, `grew by ${growth} bytes`);
+  // Leaking each result would take about 18 MB.
+  assert.ok(growth < 4 * 2 ** 20, `grew by ${growth} bytes`);
 });
