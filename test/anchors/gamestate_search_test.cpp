@@ -7,7 +7,6 @@
 namespace voidharbor::test {
 namespace {
 
-constexpr std::uint64_t mebibyte = 0x10'0000;
 constexpr std::string_view no_instance =
     "found GameState type metadata but no instance passed validation";
 

@@ -146,7 +146,7 @@ TEST_F(MarketAnchorsReport, ClassifiesOnly8000EntriesAndShowsOnly16References) {
   share(0x08, host);
 
   const Lines lines = report();
-  EXPECT_THAT(starting_with("  root", lines),
+  EXPECT_THAT(lines_starting_with("  root", lines),
               ElementsAre(format("  root+0x100 -> {} (haxe.ds.Int64Map) INT64MAP entries=8001 "
                                  "marketInMap=true marketplaceValues~=1",
                                  large)));

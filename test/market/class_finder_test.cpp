@@ -5,8 +5,6 @@
 namespace voidharbor::test {
 namespace {
 
-constexpr std::uint64_t mebibyte = 0x10'0000;
-
 class ClassFinder : public GameTest {
  protected:
   Addresses find(std::string_view name) {

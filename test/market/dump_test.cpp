@@ -11,7 +11,7 @@ class MarketplaceDump : public MarketTest {
  protected:
   MarketDump dump(Address address) { return dump_marketplace(read_marketplace(at(address))); }
   Address bucket_of(Address dumped, std::size_t index) {
-    return world.word(element_of(world.word(dumped + 0x70), index));
+    return world.word(world.element_of(world.word(dumped + 0x70), index));
   }
 };
 
@@ -78,10 +78,10 @@ TEST_F(MarketplaceDump, LongListsAreCountedWholeButShownInPart) {
 
   const Lines lines = dump(dumped).lines;
   EXPECT_THAT(lines, Contains("  itemIndex.entries=257"));
-  EXPECT_THAT(starting_with("  itemIndex[", lines), SizeIs(256));
-  EXPECT_THAT(starting_with("    order=", lines), SizeIs(64));
+  EXPECT_THAT(lines_starting_with("  itemIndex[", lines), SizeIs(256));
+  EXPECT_THAT(lines_starting_with("    order=", lines), SizeIs(64));
   EXPECT_THAT(
-      starting_with("  order", lines),
+      lines_starting_with("  order", lines),
       ElementsAre("  orders.buckets=257",
                   format("  orderBucket[255] bucket={} orders=70 marketItems=[marketItem={} "
                          "item=- itemClass=- guid64=- price=0.00 volume=0.0000 "

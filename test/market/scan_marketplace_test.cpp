@@ -54,7 +54,7 @@ TEST_F(ScanMarketplace, ABucketBelongsToTheFirstItemWhoseKeyIsItsPosition) {
                           {offer(3)},
                           {offer(4)},
                           {offer(5)}}});
-  const Address third_bucket = world.word(element_of(world.word(shown + 0x70), 2));
+  const Address third_bucket = world.word(world.element_of(world.word(shown + 0x70), 2));
   world.put(third_bucket, world.type("hl.types.ArrayDyn"));
   open(shown);
 
@@ -114,12 +114,14 @@ TEST_F(ScanMarketplace, ATimeoutThatIsNotFiniteIsZero) {
 
 TEST_F(ScanMarketplace, AListLongerThanItsCapIsNotReadAtAll) {
   for (const std::size_t excess : {0, 1}) {
-    const std::size_t read = excess == 0 ? 1 : 0;
-    EXPECT_THAT(scan_of({.buckets = {Addresses(512 + excess, order)}}).orders, SizeIs(512 * read));
-    EXPECT_THAT(scan_of({.buckets = {2048 + excess, {order}}}).orders, SizeIs(2048 * read));
+    EXPECT_THAT(scan_of({.buckets = {Addresses(512 + excess, order)}}).orders,
+                SizeIs(unless_refused(512, excess)));
+    EXPECT_THAT(scan_of({.buckets = {2048 + excess, {order}}}).orders,
+                SizeIs(unless_refused(2048, excess)));
     EXPECT_THAT(scan_of({.item_lists = {Addresses(2048 + excess, listing)}}).items,
-                SizeIs(2048 * read));
-    EXPECT_THAT(scan_of({.item_lists = {2048 + excess, {listing}}}).items, SizeIs(2048 * read));
+                SizeIs(unless_refused(2048, excess)));
+    EXPECT_THAT(scan_of({.item_lists = {2048 + excess, {listing}}}).items,
+                SizeIs(unless_refused(2048, excess)));
   }
 }
 
@@ -162,8 +164,7 @@ TEST_F(ScanMarketplace, WithoutAPlayerThereIsNoPlaceAndAnyStationWillDo) {
   open(market);
   EXPECT_THAT(scan().orders, IsEmpty());
 
-  // The Game is checked by its Player, and then asked for it again.
-  memory.after_read(game.status + 0x08, [&] { world.put(game.game + 0x50, null); });
+  lose_player_after_its_check();
   memory.fail_reads(game.game_state + 0x98);
   const MarketplaceScanResult result = scan();
 

@@ -8,7 +8,6 @@ namespace {
 class Arrays : public WorldTest {
  protected:
   static Addresses words(const Objects& elements) { return each(elements, &Object::address); }
-  Address first_element(Address array) { return world.word(array + 0x10) + 0x18; }
 
   const Addresses five{{1}, {2}, {3}, {4}, {5}};
 };
@@ -28,11 +27,11 @@ TEST_F(Arrays, KeepEveryWordInItsPlace) {
 TEST_F(Arrays, AFailedBulkReadIsRetriedByElementButAShortOneIsNot) {
   const Address array = world.array(five);
 
-  memory.fail_reads(first_element(array) + 3 * 8);
+  memory.fail_reads(world.element_of(array, 3));
   EXPECT_EQ(words(read_array_obj_pointers(at(array), 5)), (Addresses{{1}, {2}, {3}, {5}}));
 
   memory.clear_faults();
-  memory.shorten_reads(first_element(array), 39);
+  memory.shorten_reads(world.element_of(array, 0), 39);
   EXPECT_THAT(read_array_obj_pointers(at(array), 5), IsEmpty());
 }
 

@@ -15,7 +15,7 @@ class FieldDump : public WorldTest {
     const std::string line = dump_object_fields(at(world.record(8, {{0, target}})), 0, 8).at(0);
     const std::string numbers =
         format("+000 raw=0x{:016X} i32={} ", target.value, target.value - high_heap.value);
-    EXPECT_THAT(line, ::testing::StartsWith(numbers));
+    EXPECT_THAT(line, StartsWith(numbers));
     return line.substr(numbers.size());
   }
 };

@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <random>
 
-#include "support/fixtures.h"
+#include "support/pattern_fixture.h"
 
 namespace voidharbor::test {
 namespace {
 
-constexpr std::uint64_t chunk = 0x400'0000;
-
-class MultiPatternScan : public WorldTest {
+class MultiPatternScan : public PatternTest {
  protected:
-  void write(Address address, std::string_view text) {
-    std::ranges::copy(std::as_bytes(std::span(text)), world.bytes(address, text.size()).begin());
-  }
-
   std::vector<PatternMatches> scan(const std::vector<std::string>& texts, std::size_t max_samples) {
     std::vector<ByteView> patterns;
-    for (const std::string& text : texts) patterns.push_back(std::as_bytes(std::span(text)));
+    for (const std::string& text : texts) patterns.push_back(bytes_of(text));
     return scan_for_patterns(process(), patterns,
                              list_readable_regions(process(), RegionScope::all), max_samples);
   }
@@ -59,7 +53,7 @@ TEST_F(MultiPatternScan, AgreesWithASearchForEachPatternAlone) {
 }
 
 TEST_F(MultiPatternScan, FindsEachMatchAroundTheSeamOfTwoChunksOnceAndReadsEachChunkOnce) {
-  const Address seam = world.allocate_region(chunk + 0x1000) + chunk;
+  const Address seam = world.allocate_region(chunk_size + 0x1000) + chunk_size;
   write(seam - 15, "abcdefghijklmnopqrstuvwxyzABCD");
 
   EXPECT_EQ(matches_of({"abcdefghijklmnop", "opqrstuvwxyzABCD", "abcdefgh", "hijklmno", "ijklmnop",
@@ -70,14 +64,14 @@ TEST_F(MultiPatternScan, FindsEachMatchAroundTheSeamOfTwoChunksOnceAndReadsEachC
 }
 
 TEST_F(MultiPatternScan, JoinsNeitherAShortReadNorARegionToWhatFollows) {
-  const Address base = world.allocate_region(chunk + 0x1000);
+  const Address base = world.allocate_region(chunk_size + 0x1000);
   write(base, "haystack hays");
   memory.shorten_reads(base, 13);
-  write(base + chunk, "tack haystack");
-  write(base + chunk + 0xFFC, "hays");
+  write(base + chunk_size, "tack haystack");
+  write(base + chunk_size + 0xFFC, "hays");
   write(world.allocate_region(0x1000), "tack");
 
-  EXPECT_THAT(matches_of({"haystack"}), ElementsAre(Addresses{base, base + chunk + 5}));
+  EXPECT_THAT(matches_of({"haystack"}), ElementsAre(Addresses{base, base + chunk_size + 5}));
 }
 
 }  // namespace

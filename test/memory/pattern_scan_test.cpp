@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <random>
 
-#include "support/fixtures.h"
+#include "support/pattern_fixture.h"
 
 namespace voidharbor::test {
 namespace {
-
-constexpr std::uint64_t chunk = 0x400'0000;
-
-ByteView bytes_of(std::string_view text) { return std::as_bytes(std::span(text)); }
 
 TEST(NeedleSearch, AgreesWithAComparisonAtEveryOffset) {
   // So few byte values that matches, overlaps and near misses abound.
@@ -37,12 +33,8 @@ TEST(NeedleSearch, AgreesWithAComparisonAtEveryOffset) {
   }
 }
 
-class PatternScan : public WorldTest {
+class PatternScan : public PatternTest {
  protected:
-  Address write(Address address, std::string_view text) {
-    std::ranges::copy(bytes_of(text), world.bytes(address, text.size()).begin());
-    return address;
-  }
   Addresses scan(std::string_view needle, std::optional<std::size_t> hit_limit = std::nullopt,
                  RegionScope scope = RegionScope::all) {
     log.reports.clear();
@@ -89,7 +81,7 @@ TEST_F(PatternScan, NeverTouchesGuardOrNoAccessPages) {
 }
 
 TEST_F(PatternScan, FindsEachMatchAroundTheSeamOfTwoChunksOnce) {
-  const Address seam = world.allocate_region(chunk + 0x10'0000) + chunk;
+  const Address seam = world.allocate_region(chunk_size + 0x10'0000) + chunk_size;
   write(seam - 3, "aaaaaa");
 
   EXPECT_THAT(scan("aaa"), ElementsAre(seam - 3, seam - 2, seam - 1, seam));
@@ -100,12 +92,12 @@ TEST_F(PatternScan, FindsEachMatchAroundTheSeamOfTwoChunksOnce) {
 }
 
 TEST_F(PatternScan, DoesNotJoinTheEndOfAShortReadToTheNextChunk) {
-  const Address base = world.allocate_region(chunk + 0x1000);
+  const Address base = world.allocate_region(chunk_size + 0x1000);
   write(base, "needle nee");
-  write(base + chunk, "dle needle");
+  write(base + chunk_size, "dle needle");
   memory.shorten_reads(base, 10);
 
-  EXPECT_THAT(scan("needle"), ElementsAre(base, base + chunk + 4));
+  EXPECT_THAT(scan("needle"), ElementsAre(base, base + chunk_size + 4));
 }
 
 TEST_F(PatternScan, DoesNotJoinTwoRegions) {

@@ -9,7 +9,6 @@ namespace voidharbor::test {
 namespace {
 
 using Vectors = WorldTest;
-using Position = LocationPositionSnapshot;
 
 TEST_F(Vectors, AreAbsentUnlessEveryComponentIsSound) {
   const auto read = [&](Vec3 vector) {

@@ -5,8 +5,6 @@
 namespace voidharbor::test {
 namespace {
 
-using Position = LocationPositionSnapshot;
-
 class Location : public GameTest {
  protected:
   LocationSnapshot locate() { return read_persona_location(at(game.player)).value(); }

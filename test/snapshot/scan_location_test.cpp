@@ -10,8 +10,7 @@ TEST_F(ScanLocation, SaysWhichLinkToThePersonaIsMissing) {
   world.put(game.player + 0x90, null);
   EXPECT_EQ(scan_location(slot, {}).error(), "location unavailable");
 
-  // The Game is checked by its Player, and then asked for it again.
-  memory.after_read(game.status + 0x08, [&] { world.put(game.game + 0x50, null); });
+  lose_player_after_its_check();
   EXPECT_EQ(scan_location(slot, {}).error(), "player anchor unavailable");
 }
 

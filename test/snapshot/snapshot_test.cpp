@@ -60,7 +60,7 @@ TEST_F(SnapshotDriver, TheDiagnosticsDescribeTheSearchOfThisCallOnly) {
             "systems pointer missing: got 0x0 (4)");
   EXPECT_THAT(first.anchor_reject_examples.value(), SizeIs(8));
   EXPECT_THAT(first.anchor_accepted_candidate.value(),
-              ::testing::StartsWith(format("candidate={} ", game.game_state)));
+              StartsWith(format("candidate={} ", game.game_state)));
   EXPECT_THAT(log.endings(), SizeIs(5));
 
   const SnapshotResult second = snapshot();

@@ -10,6 +10,8 @@
 #include "memory/object.h"
 #include "memory/progress.h"
 #include "memory/session_slot.h"
+#include "memory/vectors.h"
+#include "support/lines.h"
 #include "support/simulated_system.h"
 #include "world/game.h"
 #include "world/world.h"
@@ -24,8 +26,18 @@ namespace test {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::MatchesRegex;
+using ::testing::Pair;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
+
+using Position = LocationPositionSnapshot;
+
+inline constexpr std::uint64_t mebibyte = 0x10'0000;
 
 // An empty world.
 class WorldTest : public ::testing::Test {
@@ -47,6 +59,11 @@ class WorldTest : public ::testing::Test {
 class GameTest : public WorldTest {
  protected:
   GameTest() { session().anchors = {game.game_state, game.game, game.player}; }
+
+  // The Game is checked by its Player, then asked for its status, and then for the Player again.
+  void lose_player_after_its_check() {
+    memory.after_read(game.status + 0x08, [this] { world.put(game.game + 0x50, null); });
+  }
 
   const Game game = running_game(world);
 };
@@ -82,6 +99,11 @@ struct ProgressLog {
   std::vector<ScanProgress> reports;
   ProgressSink sink{callback()};
 };
+
+// What is read of a list that is `excess` elements longer than its cap: `count`, or nothing.
+inline std::size_t unless_refused(std::size_t count, std::size_t excess) {
+  return excess == 0 ? count : 0;
+}
 
 // The text of a failure, or "no error".
 std::string error_of(const auto& outcome) { return outcome ? "no error" : outcome.error(); }

@@ -1,10 +1,8 @@
 // The fixture of the tests of the market and its reports.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "market/dump.h"
 #include "memory/slot_searches.h"
@@ -14,17 +12,17 @@
 
 namespace voidharbor::test {
 
+inline const std::string offsets_line =
+    "sourceOffsets game.ui=+0x60 gameUI.windows=+0x40 state.parentState=+0x50 "
+    "station.market(oldGuess)=+0x210 marketplace.orders=+0x70 marketplace.itemIndex=+0x78 "
+    "marketplace.orderUID=+0x80";
+
 // The player is docked at a station whose market has one item and one order. No window is open.
 class MarketTest : public GameTest {
  protected:
   MarketTest() { dock_at(world, game, dock, 3); }
 
   Address open(Address shown) { return show_windows(world, game, {market_window(world, shown)}); }
-
-  // Where an array keeps one of its elements.
-  Address element_of(Address array, std::size_t index) {
-    return world.word(array + 0x10) + 0x18 + 8 * index;
-  }
 
   // Parts of several reports that have tests of their own.
   Lines dump_of(Address dumped, std::string_view indent) {
@@ -34,26 +32,6 @@ class MarketTest : public GameTest {
   }
   std::string owners_of(Address address, std::uint64_t distance = 0x300, std::size_t count = 5) {
     return join(backscan_owner_objects(session(), address, distance, count), "; ");
-  }
-
-  static Lines in_a_row(const std::vector<Lines>& parts) {
-    Lines lines;
-    for (const Lines& part : parts) add_lines(lines, part);
-    return lines;
-  }
-
-  static Lines starting_with(std::string_view start, Lines lines) {
-    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(start); });
-    return lines;
-  }
-
-  // From the first line that starts with `first`, up to the next that starts with `next`, if any.
-  static Lines section(const Lines& lines, std::string_view first, std::string_view next = "\n") {
-    const auto find = [&](auto from, std::string_view start) {
-      return std::find_if(from, lines.end(), [&](auto& line) { return line.starts_with(start); });
-    };
-    const auto begin = find(lines.begin(), first);
-    return {begin, find(begin, next)};
   }
 
   const Address dock = station(world, "Horizon");

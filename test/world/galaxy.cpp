@@ -3,13 +3,6 @@
 #include "world/resources.h"
 
 namespace voidharbor::test {
-namespace {
-
-Address string_or_null(World& world, const std::string& text) {
-  return text.empty() ? null : world.string(text);
-}
-
-}  // namespace
 
 Address boxed(World& world, double number) { return world.record(0x10, {{0x08, number}}); }
 
@@ -48,7 +41,7 @@ void set_properties(World& world, Address planet, std::int32_t flags, const Valu
 
 Address recipe(World& world, const std::string& group, const std::string& pin) {
   return world.record(0x80,
-                      {{0x30, string_or_null(world, group)}, {0x40, string_or_null(world, pin)}});
+                      {{0x30, world.string_or_null(group)}, {0x40, world.string_or_null(pin)}});
 }
 
 void set_recipes(World& world, Address planet, const Addresses& recipes) {
@@ -80,11 +73,11 @@ void set_loaded_entrances(World& world, Address planet, const Addresses& entranc
 }
 
 Address connect_to(World& world, const Game& game, const Server& server) {
-  const Address data = world.record(0x28, {{0x00, string_or_null(world, server.region_code)},
-                                           {0x08, string_or_null(world, server.server_id)},
-                                           {0x10, string_or_null(world, server.realm_id)},
-                                           {0x18, string_or_null(world, server.sid)},
-                                           {0x20, string_or_null(world, server.user_id)}});
+  const Address data = world.record(0x28, {{0x00, world.string_or_null(server.region_code)},
+                                           {0x08, world.string_or_null(server.server_id)},
+                                           {0x10, world.string_or_null(server.realm_id)},
+                                           {0x18, world.string_or_null(server.sid)},
+                                           {0x20, world.string_or_null(server.user_id)}});
   const Address params = world.record(0x30, {{0x28, data}});
   world.put(game.game + 0xE8, params);
   return params;

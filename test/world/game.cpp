@@ -4,10 +4,7 @@ namespace voidharbor::test {
 namespace {
 
 Address data_record(World& world, const std::string& id, const std::string& name) {
-  const Address record = world.record(0x80);
-  if (!id.empty()) world.put(record + 0x40, id);
-  if (!name.empty()) world.put(record + 0x48, name);
-  return record;
+  return world.record(0x80, {{0x40, world.string_or_null(id)}, {0x48, world.string_or_null(name)}});
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace {
 
 void add_lifecycle(World& world, Scene& scene) {
   const Game& game = scene.game;
-  scene.addresses["game"] = game.game;
-  scene.addresses["gameState"] = game.game_state;
-  scene.addresses["player"] = game.player;
+  scene.named("game", game.game);
+  scene.named("gameState", game.game_state);
+  scene.named("player", game.player);
 
   scene.events["load"] = [&world, game] { set_status(world, game, initializing); };
   scene.events["play"] = [&world, game] { set_status(world, game, active); };

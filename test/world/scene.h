@@ -19,6 +19,7 @@ struct Scene {
 
   // The objects that tests need to know the address of.
   std::map<std::string, Address> addresses;
+  Address named(const std::string& name, Address address) { return addresses[name] = address; }
 
   // What can happen in the game afterwards. They refer to the World.
   std::map<std::string, std::function<void()>> events;

@@ -10,25 +10,21 @@
 namespace voidharbor::test {
 namespace {
 
-Address named(Scene& scene, const std::string& name, Address address) {
-  return scene.addresses[name] = address;
-}
-
 Address amount_of(World& world, std::uint64_t guid, std::int32_t count) {
   return item_amount(world, item(world, guid), count);
 }
 
 void add_belongings(World& world, Scene& scene) {
   const Game& game = scene.game;
-  const Address ore = named(scene, "carriedItem", item(world, 0xA1));
+  const Address ore = scene.named("carriedItem", item(world, 0xA1));
   fill_storage(world, game.storage,
-               {named(scene, "carriedAmount", item_amount(world, ore, 120)),
+               {scene.named("carriedAmount", item_amount(world, ore, 120)),
                 item_amount(world, blueprint(world, 0xB1, 0xC1), -4), Address{0x2A}});
   world.put(game.player + 0x80, 17);
 
-  scene.addresses["playerProgress"] = game.progress;
-  scene.addresses["playerStorage"] = game.storage;
-  scene.addresses["playerStorageContent"] = world.word(game.storage + 0x78);
+  scene.named("playerProgress", game.progress);
+  scene.named("playerStorage", game.storage);
+  scene.named("playerStorageContent", world.word(game.storage + 0x78));
 }
 
 PlayerProgress early_progress(World& world) {
@@ -74,31 +70,29 @@ Address flagship(World& world, Scene& scene) {
                                          .decals = 4,
                                          .groups = 5});
   const Address hold = storage(world, {amount_of(world, 0xA3, 30)});
-  return named(scene, "flagship",
-               ship(world, {.data = named(scene, "flagshipData", data),
-                            .storage = named(scene, "flagshipStorage", hold),
-                            .system = scene.game.systems[0],
-                            .planet = scene.home_planet,
-                            .position = {-100, 200.5, 300},
-                            .mode = "Landed",
-                            .skills = {skill(world, "Warp"), skill(world, "Scan")},
-                            .more_skills = {skill(world, "Tow")},
-                            .modules = 6,
-                            .systems = 7}));
+  return scene.named("flagship",
+                     ship(world, {.data = scene.named("flagshipData", data),
+                                  .storage = scene.named("flagshipStorage", hold),
+                                  .system = scene.game.systems[0],
+                                  .planet = scene.home_planet,
+                                  .position = {-100, 200.5, 300},
+                                  .mode = "Landed",
+                                  .skills = {skill(world, "Warp"), skill(world, "Scan")},
+                                  .more_skills = {skill(world, "Tow")},
+                                  .modules = 6,
+                                  .systems = 7}));
 }
 
 Address refinery_base(World& world, Scene& scene) {
-  const Address warehouse =
-      named(scene, "warehouse",
-            building(world, {.state = "Idle",
-                             .position = {21, 22, 23},
-                             .storage = storage(world, {amount_of(world, 0xA4, 40)})}));
-  const Address smelter =
-      named(scene, "smelter",
-            building(world, {.class_name = "ent.b.Smelter",
-                             .state = "Working",
-                             .position = {24, 25, 26},
-                             .storage = storage(world, {amount_of(world, 0xA5, 50)})}));
+  const Address warehouse = scene.named(
+      "warehouse", building(world, {.state = "Idle",
+                                    .position = {21, 22, 23},
+                                    .storage = storage(world, {amount_of(world, 0xA4, 40)})}));
+  const Address smelter = scene.named(
+      "smelter", building(world, {.class_name = "ent.b.Smelter",
+                                  .state = "Working",
+                                  .position = {24, 25, 26},
+                                  .storage = storage(world, {amount_of(world, 0xA5, 50)})}));
   const Address overfull = fluid_tank(world, {.content = 0xF1, .capacity = 1000, .quantity = 1200});
   const Address cistern = building(
       world,
@@ -149,7 +143,7 @@ Address ore_contract(World& world, Scene& scene) {
   const Address terms = contract(
       world, {.uid = 0xC0DE, .completion_count = 4, .gen_cycle = 60, .definition = definition});
   return contract_status(world, {.uid = -9'007'199'254'740'993,
-                                 .contract = named(scene, "contract", terms),
+                                 .contract = scene.named("contract", terms),
                                  .delivered = {amount_of(world, 0xA8, 80)},
                                  .accepted_by = scene.game.player,
                                  .start_time = 86400.5,
@@ -163,7 +157,7 @@ CorpoLists young_company(World& world, Scene& scene) {
       .groups = {corpo_group(world, 7, "Founders", world.strings({"Invite", "", "Withdraw"})),
                  corpo_group(world, 8, "Pilots"), corpo_group(world, 9, "")},
       .ships = {flagship(world, scene)},
-      .bases = {named(scene, "listedBase", refinery_base(world, scene))},
+      .bases = {scene.named("listedBase", refinery_base(world, scene))},
       .storages = {corpo_storage(world, scene.station, 2, {amount_of(world, 0xA9, 90)})},
       .contracts = {ore_contract(world, scene)},
       .invites = 4,
@@ -178,12 +172,12 @@ void add_home_base(World& world, Scene& scene) {
                                           .system = scene.game.systems[0],
                                           .planet = scene.home_planet,
                                           .position = {41, 42, 43}});
-  set_loaded_bases(world, scene.home_planet, {named(scene, "unlistedBase", base)});
+  set_loaded_bases(world, scene.home_planet, {scene.named("unlistedBase", base)});
 }
 
 // Its objects are bare or flawed.
 void add_profile_company(World& world, Scene& scene) {
-  const Address guild = named(scene, "profileCorpo", corpo(world, "Orion Guild"));
+  const Address guild = scene.named("profileCorpo", corpo(world, "Orion Guild"));
   set_corpo_lists(world, guild,
                   {.ships = {world.object("ent.Ship", 0x400), world.record(0x10)},
                    .bases = {world.object("ent.SpaceBase", 0x400, {{0x50, guild}})},
@@ -261,7 +255,7 @@ void add_company(World& world, Scene& scene, SceneSize size) {
   PlayerProgress progress = early_progress(world);
   if (size == SceneSize::large) add_years_of_play(world, scene, lists, progress);
 
-  const Address company = named(scene, "corpo", scene.game.corpo);
+  const Address company = scene.named("corpo", scene.game.corpo);
   world.set(company, {{0x88, "We haul anything"},
                       {0x90, "Refuel before you dock"},
                       {0x98, 71},

@@ -23,8 +23,8 @@ Address home_planet(World& world, Scene& scene) {
                         instance_entrance(world, 0xE117, {-4, -5, -6})});
 
   set_summary_ids(world, home, {"IronOre", "Quartz", "ShipWreck_Core"});
-  const Address first = scene.addresses["summaryValue0"] = summary_value(world, 0x0503'0064);
-  const Address second = scene.addresses["summaryValue1"] = summary_value(world, 0x0082'007E);
+  const Address first = scene.named("summaryValue0", summary_value(world, 0x0503'0064));
+  const Address second = scene.named("summaryValue1", summary_value(world, 0x0082'007E));
   set_summary_map(world, home, world.int64_map({{0x2A, first}, {0x1F0, second}}));
   const Address nodes =
       set_nodes(world, home, {"IronOre", "Quartz", "ShipWreck_Core"}, {{0}, {1}, {2}, {0}}).address;
@@ -51,12 +51,13 @@ void add_home(World& world, Scene& scene) {
   set_connections(world, systems[1], {systems[0]});
   sector(world, 0x5EC8, {systems[4], systems[3], systems[2], systems[1]});
 
-  scene.addresses["homeSystem"] = systems[0];
-  scene.addresses["homePlanet"] = scene.home_planet;
-  scene.addresses["unexploredPlanet"] = scene.unexplored_planet;
-  scene.addresses["station"] = scene.station;
-  scene.addresses["discoveryRecord"] =
-      discovery_record(world, scene.home_planet, {.common_guids = {0x2A}, .unique_nodes = {1, -5}});
+  scene.named("homeSystem", systems[0]);
+  scene.named("homePlanet", scene.home_planet);
+  scene.named("unexploredPlanet", scene.unexplored_planet);
+  scene.named("station", scene.station);
+  scene.named("discoveryRecord",
+              discovery_record(world, scene.home_planet,
+                               {.common_guids = {0x2A}, .unique_nodes = {1, -5}}));
 }
 
 // A planet as the game keeps it while the player is elsewhere: summaries, but no nodes.
@@ -125,9 +126,9 @@ void add_travel(World& world, Scene& scene) {
       world.object("ent.Ship", 0x400,
                    {{0xB0, Vec3{40, 50, 60}}, {0x148, Vec3{0.6, 0, -0.8}}, {0x160, Vec3{0, 1, 0}}});
   const Address instance = world.object("ent.Instance", 0x400, {{0x130, scene.home_planet}});
-  scene.addresses["persona"] = game.persona;
-  scene.addresses["flownShip"] = ship;
-  scene.addresses["instance"] = instance;
+  scene.named("persona", game.persona);
+  scene.named("flownShip", ship);
+  scene.named("instance", instance);
 
   scene.events["land"] = [&world, game, home = scene.home_planet] { land_on(world, game, home); };
   scene.events["land-on-unexplored"] = [&world, game, unexplored = scene.unexplored_planet] {
@@ -154,8 +155,8 @@ void add_galaxy(World& world, Scene& scene, SceneSize size) {
   add_travel(world, scene);
 
   const Address params = connect_to(world, scene.game);
-  scene.addresses["params"] = params;
-  scene.addresses["serverData"] = world.word(params + 0x28);
+  scene.named("params", params);
+  scene.named("serverData", world.word(params + 0x28));
 }
 
 }  // namespace voidharbor::test

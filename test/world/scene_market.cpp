@@ -14,8 +14,8 @@ Market small_market(World& world, Scene& scene) {
   const Address own_order = market_order(world, {101, 4, 2000, 7200.5f, game.corpo, game.player});
   const Address rival_order = market_order(
       world, {102, 55, 2154, 9000, corpo(world, "Bo Mining"), player(world, "uid-9", "Bo")});
-  scene.addresses["ownOrder"] = own_order;
-  scene.addresses["tradeRow"] = trade_row(world, gem, own_order);
+  scene.named("ownOrder", own_order);
+  scene.named("tradeRow", trade_row(world, gem, own_order));
 
   return {
       .station = scene.station,
@@ -55,11 +55,12 @@ void add_market(World& world, Scene& scene, SceneSize size) {
   const Game& game = scene.game;
   world.set(game.game_state, {{0x98, 3600.25}, {0xA0, 1.0}, {0xC8, 1'700'000'000'000.0}});
 
-  const Address market = scene.addresses["market"] = marketplace(
-      world, size == SceneSize::large ? large_market(world, scene) : small_market(world, scene));
+  const Address market = scene.named(
+      "market", marketplace(world, size == SceneSize::large ? large_market(world, scene)
+                                                            : small_market(world, scene)));
   const Address window = market_window(world, market);
   const Address chat = world.object("ui.win.Chat", 0x400);
-  const Address other_station = scene.addresses["otherStation"] = station(world, "Outpost");
+  const Address other_station = scene.named("otherStation", station(world, "Outpost"));
   show_windows(world, game, {chat});
 
   scene.events["open-market"] = [&world, game, dock = scene.station, chat, window] {

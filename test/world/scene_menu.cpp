@@ -11,15 +11,15 @@ void add_menu(World& world, Scene& scene) {
       virtual_realm(world, "lyra_eu", ""),      dynamic_realm(world, "lyra_us", "green"),
   };
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    scene.addresses[format("realm{}", i)] = entries[i];
+    scene.named(format("realm{}", i), entries[i]);
   }
 
-  const Address list = scene.addresses["realmList"] = world.array(entries);
-  const Address quadrant = scene.addresses["menuQuadrant"] = wrapped(world, "realms", list);
-  const Address data = scene.addresses["menuData"] = wrapped(world, "quadrants", quadrant);
-  const Address menu = scene.addresses["mainMenu"] = main_menu(world, {{0x2A0, data}});
-  const Address windows = scene.addresses["menuWindows"] = world.array({menu});
-  scene.addresses["menuUi"] = base_ui(world, windows);
+  const Address list = scene.named("realmList", world.array(entries));
+  const Address quadrant = scene.named("menuQuadrant", wrapped(world, "realms", list));
+  const Address data = scene.named("menuData", wrapped(world, "quadrants", quadrant));
+  const Address menu = scene.named("mainMenu", main_menu(world, {{0x2A0, data}}));
+  const Address windows = scene.named("menuWindows", world.array({menu}));
+  scene.named("menuUi", base_ui(world, windows));
 }
 
 }  // namespace voidharbor::test

@@ -131,6 +131,8 @@ Address World::string(std::u16string_view units) {
 
 Address World::string(std::string_view utf8) { return string(to_utf16(utf8)); }
 
+Address World::string_or_null(std::string_view utf8) { return utf8.empty() ? null : string(utf8); }
+
 Addresses World::strings(const std::vector<std::string>& texts) {
   Addresses made;
   for (const std::string& each : texts) made.push_back(string(each));
@@ -142,6 +144,10 @@ Address World::vector_object(Vec3 vector) { return record(0x48, {{0x30, vector}}
 Address World::array(const Addresses& elements) {
   return object("hl.types.ArrayObj", 0x18,
                 {{0x08, length_of(elements)}, {0x10, store<Address>(elements, 0x18)}});
+}
+
+Address World::element_of(Address array, std::size_t index) {
+  return word(array + 0x10) + 0x18 + 8 * index;
 }
 
 Address World::proxy(const Addresses& elements) { return proxy_of(array(elements)); }

@@ -82,10 +82,13 @@ class World {
   Address record(std::size_t size, Fields fields = {});  // has no type
   Address string(std::u16string_view units);
   Address string(std::string_view utf8);
+  Address string_or_null(std::string_view utf8);  // null for the empty text
   Addresses strings(const std::vector<std::string>& texts);
   Address vector_object(Vec3 vector);
 
   Address array(const Addresses& elements);
+  // Where an array keeps one of its elements.
+  Address element_of(Address array, std::size_t index);
   Address proxy(const Addresses& elements);
   Address proxy_of(Address array);
   Address int_array(const std::vector<std::int32_t>& values);

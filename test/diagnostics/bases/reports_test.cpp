@@ -149,8 +149,8 @@ TEST_F(FindBases, RefusesACompanysListOfMoreThan256) {
   world.put(guild + 0xD8, world.proxy(Addresses(257)));
 
   const Lines lines = find_bases_report(session());
-  EXPECT_THAT(lines.at(2), ::testing::EndsWith(" materialized=256"));
-  EXPECT_THAT(lines.at(4), ::testing::EndsWith(" materialized=0"));
+  EXPECT_THAT(lines.at(2), EndsWith(" materialized=256"));
+  EXPECT_THAT(lines.at(4), EndsWith(" materialized=0"));
 }
 
 class BaseOwners : public BaseReports {

@@ -23,7 +23,7 @@ class FieldWindow : public WorldTest {
     const Address array = world.array(rows);
     const std::string line = expansions({{0x260, world.record(0x80, {{0x08, array}})}}).at(1);
     const std::string start = format("  +0x8={} class=hl.types.ArrayObj ", array);
-    EXPECT_THAT(line, ::testing::StartsWith(start));
+    EXPECT_THAT(line, StartsWith(start));
     return line.substr(start.size());
   }
 
@@ -54,7 +54,7 @@ TEST_F(FieldWindow, ShowsThoseOf16SlotsThatHaveAClassOrAPrintableText) {
                                             {0x80, title}});
 
   EXPECT_THAT(expansions({{0x260, panel}}),
-              ElementsAre(::testing::StartsWith(expand_line(panel, "class=-")),
+              ElementsAre(StartsWith(expand_line(panel, "class=-")),
                           format("  +0x0={} class=String string= Play ", title),
                           format("  +0x10={} class=String", accented),
                           format("  +0x78={} class=- string=bare", classless)));

@@ -82,7 +82,7 @@ TEST_F(RealmSearching, EntersEachObjectOfALatticeOnce) {
 TEST_F(RealmSearching, Descends64ObjectsDeep) {
   const Address last = wrapped(world, "realms", list);
 
-  EXPECT_THAT(search({chain(63, last)}), ::testing::EndsWith(format("={}.virtual.realms", last)));
+  EXPECT_THAT(search({chain(63, last)}), EndsWith(format("={}.virtual.realms", last)));
   EXPECT_EQ(search({chain(64, last)}), "not found");
   EXPECT_EQ(search({chain(64, last), last}), format("menu.slot1={}.virtual.realms", last))
       << "an object that lay too deep can still be entered by a shorter way";

@@ -6,9 +6,6 @@
 namespace voidharbor::test {
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::IsSupersetOf;
-
 constexpr auto no_class =
     "MainMenu class type was not found; keep the game on the main menu and retry";
 constexpr auto diagnostics = "MainMenu targeted field diagnostics:";

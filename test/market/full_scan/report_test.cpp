@@ -6,14 +6,12 @@
 namespace voidharbor::test {
 namespace {
 
-using ::testing::HasSubstr;
-
 class FullScanReport : public MarketTest {
  protected:
   // Without the last line, which tells the time taken.
   Lines report(const SeedMarket& seed = {}) {
     Lines lines = trade_nexus_full_scan_report(session(), seed);
-    EXPECT_THAT(lines.back(), ::testing::MatchesRegex("elapsedMs=[0-9]+"));
+    EXPECT_THAT(lines.back(), MatchesRegex("elapsedMs=[0-9]+"));
     lines.pop_back();
     return lines;
   }
@@ -38,9 +36,7 @@ TEST_F(FullScanReport, TracesTheSeedAndEveryMarketOrderAndKnownItem) {
       in_a_row({
           {
               "fullScan=all readable private regions",
-              "sourceOffsets game.ui=+0x60 gameUI.windows=+0x40 state.parentState=+0x50 "
-              "station.market(oldGuess)=+0x210 marketplace.orders=+0x70 "
-              "marketplace.itemIndex=+0x78 marketplace.orderUID=+0x80",
+              offsets_line,
               format("location mode=station label=Station in System 0 system=System 0 station={} "
                      "room=3",
                      dock),
@@ -150,16 +146,16 @@ TEST_F(FullScanReport, Shows24PlainMarketsAndAllTheOthers) {
   world.array(Addresses(2049, seed));
 
   const Lines lines = report(format("{}", seed));
-  EXPECT_EQ(starting_with("marketplaceFullCandidate", lines), expected);
+  EXPECT_EQ(lines_starting_with("marketplaceFullCandidate", lines), expected);
   EXPECT_THAT(lines, Contains("nonEmptyMarketplacesFull=2 currentStationMarketplaces=2"));
   EXPECT_THAT(lines, Contains("seedMarketRefs=2048 hitLimit=2048"));
   EXPECT_THAT(lines, Contains("marketplacesFull=34 marketplaceRefs=2048 refHitLimit=2048"));
-  EXPECT_THAT(starting_with("  seedMarketRef ", lines), SizeIs(64));
-  EXPECT_THAT(starting_with("  marketplaceRef ", lines), SizeIs(64));
+  EXPECT_THAT(lines_starting_with("  seedMarketRef ", lines), SizeIs(64));
+  EXPECT_THAT(lines_starting_with("  marketplaceRef ", lines), SizeIs(64));
 }
 
 TEST_F(FullScanReport, OfMoreThan64OrdersOnlyTheKnownAmongTheFirst256AreShown) {
-  const auto shown = [&] { return starting_with("  marketOrderObject=", report()); };
+  const auto shown = [&] { return lines_starting_with("  marketOrderObject=", report()); };
   add_unknown_orders(63);
   EXPECT_THAT(shown(), SizeIs(64));
   add_unknown_orders(1);

@@ -13,11 +13,7 @@ class VisibleValues : public WorldTest {
                                       list_readable_regions(process(), RegionScope::all));
   }
 
-  Lines hit_lines() {
-    Lines lines = scan();
-    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("    hit="); });
-    return lines;
-  }
+  Lines hit_lines() { return lines_starting_with("    hit=", scan()); }
 
   // Keeps the objects so far out of the search for the owners of the next.
   void leave_gap() { world.allocate(0x300); }

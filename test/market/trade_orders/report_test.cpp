@@ -7,9 +7,6 @@
 namespace voidharbor::test {
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::StartsWith;
-
 const std::string nothing_direct =
     "directMarketProbe=none; checking rendered-row references and bounded st.Marketplace fallback";
 
@@ -50,9 +47,7 @@ TEST_F(TradeOrdersReport, EndsAfterTheMarketsThatFieldsLeadTo) {
       report(),
       in_a_row({
           {
-              "sourceOffsets game.ui=+0x60 gameUI.windows=+0x40 state.parentState=+0x50 "
-              "station.market(oldGuess)=+0x210 marketplace.orders=+0x70 "
-              "marketplace.itemIndex=+0x78 marketplace.orderUID=+0x80",
+              offsets_line,
               "sourceOffsets marketOrder.uid=+0x8 qty=+0xC unitPriceCents=+0x10 timeout=+0x14 "
               "corpo=+0x18 player=+0x20",
               "uiRowShape itemSlot=rowRef-0x8 orderSlot=rowRef+0x0 itemGuid64=item+0x8",
@@ -226,7 +221,7 @@ TEST_F(TradeOrdersReport, TheThreeListsWithTheMostWindowsAreWalked) {
   world.set(ui, {{0x10, world.array({chat, gem})},
                  {0x48, world.array({chat})},
                  {0x50, world.array({chat, chat})}});
-  EXPECT_THAT(starting_with("    window", report()),
+  EXPECT_THAT(lines_starting_with("    window", report()),
               ElementsAre("    windowArrayCandidates=4", list_line(0x50, 2, 2),
                           list_line(0x10, 2, 1), list_line(0x48, 1, 1)));
 }
@@ -242,10 +237,10 @@ TEST_F(TradeOrdersReport, TheDirectProbesCountEverythingButFollowOnlySoMuch) {
 
   const Lines lines = report();
   EXPECT_THAT(lines, Contains("  stationMarketSlots=20"));
-  EXPECT_THAT(starting_with("  stationMarketSlot ", lines), SizeIs(16));
-  EXPECT_THAT(starting_with("  game=", lines), ElementsAre(EndsWith(" uiSlots=5")));
-  EXPECT_THAT(starting_with("  gameUI ", lines), SizeIs(4));
-  EXPECT_THAT(starting_with("      window[", lines), SizeIs(32));
+  EXPECT_THAT(lines_starting_with("  stationMarketSlot ", lines), SizeIs(16));
+  EXPECT_THAT(lines_starting_with("  game=", lines), ElementsAre(EndsWith(" uiSlots=5")));
+  EXPECT_THAT(lines_starting_with("  gameUI ", lines), SizeIs(4));
+  EXPECT_THAT(lines_starting_with("      window[", lines), SizeIs(32));
   EXPECT_THAT(section(lines, "      marketplaceWindow[", "          "),
               ElementsAre(format("      marketplaceWindow[40]={}", window), "        marketSlots=9",
                           format("        windowMarketSlot +0x10={} parentState(+0x50)=- "
@@ -289,7 +284,7 @@ TEST_F(TradeOrdersReport, AnyOtherSeedEndsTheReport) {
 TEST_F(TradeOrdersReport, EachOfTheTenExpectedRowsCountsOnce) {
   const auto match_after = [&](std::uint64_t guid, std::int32_t quantity, std::int32_t price) {
     trade_row(world, item(world, guid), market_order(world, {1, quantity, price}));
-    return starting_with("screenshot", report()).at(0);
+    return lines_starting_with("screenshot", report()).at(0);
   };
   EXPECT_EQ(match_after(0x8D3B3AA11ED2A7F, 151, 106), "screenshotProbeMatch=0/10");
   EXPECT_EQ(match_after(fair_gemstone, 60, 2000), "screenshotProbeMatch=0/10");
@@ -322,12 +317,13 @@ TEST_F(TradeOrdersReport, MarketsFarFromTheirClassAreSoughtOnlyWhenNoneIsNear) {
   const auto dump_starting = [](Address dumped) {
     return StartsWith(format("underlyingMarket={} ", dumped));
   };
-  EXPECT_THAT(starting_with("underlyingMarket=", report()),
+  EXPECT_THAT(lines_starting_with("underlyingMarket=", report()),
               ElementsAre(dump_starting(market), dump_starting(nearby)));
 
   world.put(market, null);
   world.put(nearby, null);
-  EXPECT_THAT(starting_with("underlyingMarket=", report()), ElementsAre(dump_starting(distant)));
+  EXPECT_THAT(lines_starting_with("underlyingMarket=", report()),
+              ElementsAre(dump_starting(distant)));
 }
 
 TEST_F(TradeOrdersReport, TheFallbackKeeps128MarketsAndShows32Of128References) {
@@ -336,8 +332,8 @@ TEST_F(TradeOrdersReport, TheFallbackKeeps128MarketsAndShows32Of128References) {
 
   const Lines lines = report();
   EXPECT_THAT(lines, Contains("marketplaces=128 stationBandRefs=128"));
-  EXPECT_THAT(starting_with("  marketRef ", lines), SizeIs(32));
-  EXPECT_THAT(starting_with("underlyingMarket=", lines), SizeIs(128));
+  EXPECT_THAT(lines_starting_with("  marketRef ", lines), SizeIs(32));
+  EXPECT_THAT(lines_starting_with("underlyingMarket=", lines), SizeIs(128));
 }
 
 }  // namespace

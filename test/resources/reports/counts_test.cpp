@@ -1,6 +1,6 @@
 #include "resources/reports/counts.h"
 
-#include "resources/reports/fixture.h"
+#include "support/resource_fixture.h"
 
 namespace voidharbor::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "resources/reports/fixture.h"
+#include "support/resource_fixture.h"
 
 namespace voidharbor::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "resources/reports/fixture.h"
+#include "support/resource_fixture.h"
 
 namespace voidharbor::test {
 namespace {

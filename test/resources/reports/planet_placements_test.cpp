@@ -1,4 +1,4 @@
-#include "resources/reports/fixture.h"
+#include "support/resource_fixture.h"
 
 namespace voidharbor::test {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(PlanetPlacements, AnEntryOfTheTerrainIsReadEvenInARegionYoungerThanTheTab
   const Address entry = low_world.record(0x80, {{0, 7}});
   set_lists({entry}, {entry}, {entry});
 
-  EXPECT_THAT(block(), ::testing::IsSupersetOf(
-                           {format("  choice[0] entry={} strings=[] i32=[+0:7]", entry),
+  EXPECT_THAT(block(),
+              IsSupersetOf({format("  choice[0] entry={} strings=[] i32=[+0:7]", entry),
                             format("  poi[0] entry={} strings=[] i32=[+0:7] f32=[]", entry),
                             format("  placement[0] <invalid {}>", entry)}));
 }

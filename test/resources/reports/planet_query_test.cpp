@@ -1,6 +1,6 @@
 #include "resources/reports/planet_query.h"
 
-#include "resources/reports/fixture.h"
+#include "support/resource_fixture.h"
 
 namespace voidharbor::test {
 namespace {

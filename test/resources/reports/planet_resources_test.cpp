@@ -1,4 +1,4 @@
-#include "resources/reports/fixture.h"
+#include "support/resource_fixture.h"
 
 namespace voidharbor::test {
 namespace {

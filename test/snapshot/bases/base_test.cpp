@@ -39,8 +39,6 @@ TEST_F(Bases, WhatIsOfAnotherKindIsSkippedButKeepsItsSlotAndIsCounted) {
 
 TEST_F(Bases, AListBeyondItsCapIsRefused) {
   for (const std::size_t excess : {0, 1}) {
-    const auto size_within = [&](std::size_t cap) { return excess == 0 ? cap : 0; };
-
     const OwnedBaseInfo base = read({
         .buildings = Addresses(512 + excess),
         .foundations = Addresses(2048 + excess, foundation(world, {})),
@@ -48,10 +46,10 @@ TEST_F(Bases, AListBeyondItsCapIsRefused) {
         .drone_routes = Addresses(1024 + excess, drone_route(world, {.from = warehouse})),
     });
 
-    EXPECT_EQ(base.declared_building_count, size_within(512));
-    EXPECT_EQ(base.foundations.size(), size_within(2048));
-    EXPECT_EQ(base.connector_count, size_within(512));
-    EXPECT_EQ(base.drone_routes.size(), size_within(1024));
+    EXPECT_EQ(base.declared_building_count, unless_refused(512, excess));
+    EXPECT_EQ(base.foundations.size(), unless_refused(2048, excess));
+    EXPECT_EQ(base.connector_count, unless_refused(512, excess));
+    EXPECT_EQ(base.drone_routes.size(), unless_refused(1024, excess));
   }
 }
 

@@ -58,17 +58,15 @@ TEST_F(Company, CutsItsLongListsAndSaysSoInAFixedOrder) {
 
 TEST_F(Company, RefusesTooManyShipsBasesOrRightsWithoutANote) {
   for (const std::size_t excess : {0, 1}) {
-    const auto size_within = [&](std::size_t cap) { return excess == 0 ? cap : 0; };
-
     const CorpoSnapshot info = read({
         .groups = {corpo_group(world, 0, "Crew", Addresses(128 + excess, world.string("Fly")))},
         .ships = Addresses(256 + excess, foreign),
         .bases = Addresses(256 + excess, foreign),
     });
 
-    EXPECT_EQ(info.groups.at(0).rights.size(), size_within(128));
-    EXPECT_EQ(info.owned_ship_count, size_within(256));
-    EXPECT_EQ(info.owned_base_count, size_within(256));
+    EXPECT_EQ(info.groups.at(0).rights.size(), unless_refused(128, excess));
+    EXPECT_EQ(info.owned_ship_count, unless_refused(256, excess));
+    EXPECT_EQ(info.owned_base_count, unless_refused(256, excess));
     EXPECT_THAT(info.diagnostics, IsEmpty());
   }
 }

@@ -35,7 +35,6 @@ TEST_F(Ships, AnAbsurdNumberOfModulesOrSystemsCountsAsNone) {
 
 TEST_F(Ships, AListBeyondItsCapIsRefused) {
   for (const std::size_t excess : {0, 1}) {
-    const auto size_within = [&](std::size_t cap) { return excess == 0 ? cap : 0; };
     const Address hull =
         piece(world, {.links = std::vector<std::int32_t>(512 + excess), .patches = 512 + excess});
 
@@ -44,10 +43,10 @@ TEST_F(Ships, AListBeyondItsCapIsRefused) {
         .skills = Addresses(256 + excess, skill(world, "Warp")),
     });
 
-    EXPECT_EQ(info.piece_count, size_within(512));
-    EXPECT_EQ(info.skill_count, size_within(1));
-    EXPECT_EQ(read_piece(hull).links.size(), size_within(512));
-    EXPECT_EQ(read_piece(hull).patch_count, size_within(512));
+    EXPECT_EQ(info.piece_count, unless_refused(512, excess));
+    EXPECT_EQ(info.skill_count, unless_refused(1, excess));
+    EXPECT_EQ(read_piece(hull).links.size(), unless_refused(512, excess));
+    EXPECT_EQ(read_piece(hull).patch_count, unless_refused(512, excess));
   }
 }
 

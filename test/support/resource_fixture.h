@@ -1,4 +1,4 @@
-// What the tests of the resource reports have in common.
+// The fixture of the tests of the resource reports.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +11,6 @@
 #include "world/resources.h"
 
 namespace voidharbor::test {
-
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
-
-inline Lines lines_with(std::string_view part, Lines lines) {
-  std::erase_if(lines, [&](const std::string& line) { return !line.contains(part); });
-  return lines;
-}
 
 // The lines, with each field dump as one: its first offset and word, and its last offset.
 inline Lines abridged(const Lines& lines) {
