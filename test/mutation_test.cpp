@@ -82,8 +82,9 @@ class Round {
       system_.memory.after_read(changing, [&corruptor, changing] { corruptor.corrupt(changing); });
     }
     // A hole fails the read of its whole chunk, which hides the region from every scan.
-    for (int left = random_() % 4 == 0 ? 16 : 0; left > 0; --left)
+    for (int left = random_() % 4 == 0 ? 16 : 0; left > 0; --left) {
       system_.memory.fail_reads(corruptor.pick_word());
+    }
     if (random_() % 16 == 0) {
       system_.memory.shorten_reads(world_.regions().begin()->first, random_() % World::region_size);
     }

@@ -35,7 +35,7 @@ TEST_F(Anchors, ThatStillHoldNeedNoScanButTheLifecycleAndPlayerAreReadAnew) {
 
   EXPECT_THAT(warnings, IsEmpty());
   EXPECT_THAT(log.endings(), IsEmpty());
-  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 0u);
+  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 0U);
 }
 
 TEST_F(Anchors, ANewGameStateHasItsGameSearchedForEvenIfTheOldOneWouldDo) {

@@ -85,7 +85,7 @@ TEST_F(GameSearch, AGameWhoseGameStateNoScanMeetsIsFoundByItsClass) {
                                          "anchor:Game name refs private: scan complete",
                                          "anchor:Game type refs private: scan complete",
                                          "anchor:Game instances private: validated hit"));
-  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 2u) << "only the fused scan records";
+  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 2U) << "only the fused scan records";
 }
 
 TEST_F(GameSearch, AGameOutsidePrivateMemoryIsFoundLast) {

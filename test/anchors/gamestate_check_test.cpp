@@ -81,7 +81,7 @@ TEST_F(GameStateChecks, RecordEveryRejectionButOnlyTenExamplesAndTheFirstAccepta
   EXPECT_TRUE(validate_gamestate_recorded(session(), game_state(world, game.systems)));
 
   const AnchorDiagnostics& diagnostics = session().anchor_diagnostics;
-  EXPECT_EQ(diagnostics.candidate_count, 13u);
+  EXPECT_EQ(diagnostics.candidate_count, 13U);
   EXPECT_THAT(diagnostics.rejects, ElementsAre(Pair("systems pointer missing: got 0x0", 11)));
   EXPECT_THAT(diagnostics.examples, ElementsAreArray(rejected.data(), 10));
   EXPECT_EQ(diagnostics.accepted, line_of(game.game_state));

@@ -54,7 +54,7 @@ TEST_F(GameStateSearch, FirstLooksAroundOnePrivateCopyOfTheName) {
   EXPECT_EQ(log.endings(), near_first_name);
   EXPECT_EQ(log.counts().back(), "40000/40000 1/1 3 validated hit");
   EXPECT_THAT(session().gamestate_type_candidates, ElementsAre(type));
-  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 3u);
+  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 3U);
 }
 
 TEST_F(GameStateSearch, ReachesTwoMebibytesFromTheName) {

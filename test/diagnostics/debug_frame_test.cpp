@@ -65,7 +65,7 @@ TEST_F(DebugFrame, UsesAStoredSessionAsItIs) {
   memory.region_walks = 0;
 
   EXPECT_THAT(run(pid), ElementsAre("pid=77", "report"));
-  EXPECT_EQ(memory.region_walks, 0u);
+  EXPECT_EQ(memory.region_walks, 0U);
 }
 
 TEST_F(DebugFrame, AQueryIsCheckedBeforeAnyLineIsWritten) {

@@ -35,7 +35,7 @@ TEST_F(MarketAnchorsReport, RunsAllFourExperiments) {
   world.set(dock, {{0x210, sibling}, {0x218, other_market}, {0x23F8, market}});
   share(0x10, host);
   world.put(game.game_state + 0x10, host);
-  world.put(market + 0x68, 0xFFFF'FFFFu);
+  world.put(market + 0x68, 0xFFFF'FFFFU);
   world.put(market + 0x60, gem);
 
   const Address direct = registry(50, {other_market, market});

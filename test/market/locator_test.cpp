@@ -76,7 +76,7 @@ TEST_F(MarketLocator, WithoutAGameNothingIsRead) {
   memory.reads = 0;
 
   EXPECT_EQ(find(), std::nullopt);
-  EXPECT_EQ(memory.reads, 0u);
+  EXPECT_EQ(memory.reads, 0U);
 }
 
 TEST_F(MarketLocator, ASeedIsTakenOnTrustButOneThatIsNoPointerIsIgnored) {

@@ -195,7 +195,7 @@ TEST_F(ScanMarketplace, TheProbeScansNoMemoryAndReadsNoItemOrOrder) {
   EXPECT_FALSE(probe().present);
   open(market);
   EXPECT_TRUE(probe().present);
-  EXPECT_EQ(memory.region_walks, 0u);
+  EXPECT_EQ(memory.region_walks, 0U);
 }
 
 TEST_F(ScanMarketplace, AStoredSessionIsUsedWithoutAskingWhetherTheGameRuns) {

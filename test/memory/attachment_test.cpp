@@ -14,7 +14,7 @@ TEST_F(Attachment, OpensTheFirstProcessOfThatNameInAnyLetterCase) {
   const AttachResult result = attach(slot, std::nullopt);
   EXPECT_TRUE(result.admin);
   EXPECT_TRUE(result.attached);
-  EXPECT_EQ(result.pid, 7u);
+  EXPECT_EQ(result.pid, 7U);
   EXPECT_EQ(result.message, "attached to Voidharbor.exe pid=7");
   EXPECT_EQ(attach(slot, "VOIDHARBOR.EXE").message, "attached to VOIDHARBOR.EXE pid=7");
 }

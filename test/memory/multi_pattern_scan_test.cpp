@@ -60,7 +60,7 @@ TEST_F(MultiPatternScan, FindsEachMatchAroundTheSeamOfTwoChunksOnceAndReadsEachC
                         "pqrstuvw"}),
             (std::vector<Addresses>{
                 {seam - 15}, {seam - 1}, {seam - 15}, {seam - 8}, {seam - 7}, {seam}}));
-  EXPECT_EQ(memory.reads, 2u);
+  EXPECT_EQ(memory.reads, 2U);
 }
 
 TEST_F(MultiPatternScan, JoinsNeitherAShortReadNorARegionToWhatFollows) {

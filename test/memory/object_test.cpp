@@ -23,7 +23,7 @@ TEST_F(ObjectReads, AnImplausibleWordIsKeptButNeverFollowed) {
   EXPECT_EQ(number.word(), Address{42});
   EXPECT_EQ(number.pointer(), std::nullopt);
   EXPECT_EQ(number.slot(0).part_at(8).get(layout::Field<layout::String>{0}), std::nullopt);
-  EXPECT_EQ(memory.reads, 0u);
+  EXPECT_EQ(memory.reads, 0U);
 }
 
 TEST_F(ObjectReads, AnIdentifierIsNeitherZeroNorInThePointerRange) {
@@ -75,7 +75,7 @@ TEST_F(ObjectReads, AClassNameIsRememberedOnceItHasBeenRead) {
   memory.fail_reads(type);
   memory.reads = 0;
   EXPECT_EQ(class_name_of(ship), "ent.Ship");
-  EXPECT_EQ(memory.reads, 1u);
+  EXPECT_EQ(memory.reads, 1U);
 }
 
 TEST_F(ObjectReads, ANameIsReadInOneWindowOf96Units) {

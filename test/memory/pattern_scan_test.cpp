@@ -61,7 +61,7 @@ TEST_F(PatternScan, VisitsTheRegionsByPriorityAndReportsAfterEach) {
                                         "6000/7000 3/4 3 -",       //
                                         "7000/7000 4/4 4 -",       //
                                         "7000/7000 4/4 4 scan complete"));
-  EXPECT_EQ(memory.reads, 4u);
+  EXPECT_EQ(memory.reads, 4U);
 
   EXPECT_THAT(scan("needle", 2, RegionScope::private_only), ElementsAre(small, in_large[0]));
   EXPECT_THAT(log.counts(), ElementsAre("0/6000 0/3 0 3 regions",  //
@@ -76,7 +76,7 @@ TEST_F(PatternScan, NeverTouchesGuardOrNoAccessPages) {
   }
 
   EXPECT_THAT(scan("needle"), IsEmpty());
-  EXPECT_EQ(memory.reads, 0u);
+  EXPECT_EQ(memory.reads, 0U);
   EXPECT_THAT(log.counts(), ElementsAre("0/0 0/0 0 0 regions", "0/0 0/0 0 scan complete"));
 }
 

@@ -28,10 +28,10 @@ TEST_F(Slot, ALiveSessionIsKeptOnlyForExactlyItsName) {
 TEST_F(Slot, AGameThatHasExitedIsNoticedOnlyByThoseWhoAskForALiveOne) {
   system.running = false;
   system.processes = {{77, "Voidharbor.exe"}};
-  EXPECT_EQ(slot.lock_or_attach("Other.exe").value().session.pid, 4242u);
+  EXPECT_EQ(slot.lock_or_attach("Other.exe").value().session.pid, 4242U);
 
   EXPECT_TRUE(slot.ensure_live("Voidharbor.exe"));
-  EXPECT_EQ(session().pid, 77u);
+  EXPECT_EQ(session().pid, 77U);
   EXPECT_FALSE(session_was_kept());
   EXPECT_EQ(system.open_handles, 1);
 }

@@ -43,7 +43,7 @@ TEST_F(SlotSearches, OwnersAreListedNearestFirst) {
 
   memory.reads = 0;
   backscan_owner_objects(session(), Address{0x10}, 0x100, 9);
-  EXPECT_EQ(memory.reads, 3u) << "the search stops at address 0";
+  EXPECT_EQ(memory.reads, 3U) << "the search stops at address 0";
 }
 
 TEST_F(SlotSearches, EachObjectOfAClassIsListedAtItsFirstFieldInTheSpan) {

@@ -77,7 +77,7 @@ TEST_F(Entrances, ForeignElementsAndFalseGuidsArePassedOver) {
 }
 
 TEST_F(Entrances, EachSourceIsRefusedWhenItIsTooLong) {
-  for (const auto& [length, expected] : {std::pair{512u, 513u}, {513u, 0u}}) {
+  for (const auto& [length, expected] : {std::pair{512U, 513U}, {513U, 0U}}) {
     assign_instances(world, home, std::vector(length, abandoned_mine));
     set_loaded_entrances(world, home, Addresses(length, entrance_at(dock_horizon, 1)));
     EXPECT_THAT(read(), SizeIs(expected));

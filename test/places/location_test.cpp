@@ -97,7 +97,7 @@ TEST_F(Location, APlanetIsNumberedOnlyByItsPlaceInTheAcceptedSystem) {
 
   set_planets(world, game.systems[0], {eden, null, desert, desert});
   EXPECT_EQ(locate().planet_name, "System 0 III");
-  EXPECT_EQ(locate().planet_index, 2u);
+  EXPECT_EQ(locate().planet_index, 2U);
 
   world.put(game.systems[0], world.type("ent.Nebula"));
   const LocationSnapshot location = locate();

@@ -23,13 +23,13 @@ TEST(NativeSystem, ListsAndReadsMemoryAsWindowsDoes) {
   const auto listed = std::ranges::find(regions, open_page, &MemoryRegion::base);
   ASSERT_NE(listed, regions.end());
   EXPECT_EQ(listed->size, page);
-  EXPECT_EQ(listed->protection, 0x04u);
+  EXPECT_EQ(listed->protection, 0x04U);
   EXPECT_EQ(listed->type, RegionType::private_memory);
 
   std::array<std::byte, 8> bytes{};
-  EXPECT_EQ(process->read(open_page + page - 8, bytes), 8u);
+  EXPECT_EQ(process->read(open_page + page - 8, bytes), 8U);
   EXPECT_EQ(bytes.back(), std::byte{42});
-  EXPECT_EQ(process->read(open_page + page - 7, bytes), 0u) << "a partial read fails as a whole";
+  EXPECT_EQ(process->read(open_page + page - 7, bytes), 0U) << "a partial read fails as a whole";
   munmap(pages, 3 * page);
 }
 

@@ -33,7 +33,7 @@ TEST_F(DiscoverySearch, ARecordIsRememberedForItsPlanetUntilItNoLongerHolds) {
 
   memory.region_walks = 0;
   EXPECT_EQ(find(), record);
-  EXPECT_EQ(memory.region_walks, 0u);
+  EXPECT_EQ(memory.region_walks, 0U);
 
   world.put(record + 0x08, other);
   EXPECT_EQ(find(), std::nullopt);

@@ -70,7 +70,7 @@ TEST_F(Discovery, APlanetIsFullyExploredWhenAsManyResourcesAreFoundAsItHas) {
 }
 
 TEST_F(Discovery, ARecordsArraysAreRefusedWhenTheyAreTooLong) {
-  for (const auto& [length, expected] : {std::pair{2000u, 2000u}, {2001u, 0u}}) {
+  for (const auto& [length, expected] : {std::pair{2000U, 2000U}, {2001U, 0U}}) {
     world.set(record, {{0x00, world.guid_array(std::vector<std::uint64_t>(length, 0xA))},
                        {0x10, world.int_array(std::vector<std::int32_t>(length))}});
     const DiscoverySnapshot discovery = read();

@@ -20,7 +20,7 @@ class ResourceNodes : public WorldTest {
 
   std::optional<std::int32_t> first_wreck() {
     const ResourceDetails found = find_active_resource_node(at(home));
-    EXPECT_LE(found.size(), 1u);
+    EXPECT_LE(found.size(), 1U);
     return found.empty() ? std::nullopt : found[0].resource_index;
   }
 

@@ -1,9 +1,7 @@
 #include "snapshot/player.h"
 
-#include "snapshot/snapshot.h"
 #include "support/fixtures.h"
 #include "world/bases.h"
-#include "world/galaxy.h"
 
 namespace voidharbor::test {
 namespace {
@@ -62,39 +60,6 @@ TEST_F(PlayerPart, TakesLoadedBasesFromAPlanetButNotFromAnAsteroid) {
 
   EXPECT_EQ(bases_found_on(planet(world, "Home")), 1U);
   EXPECT_EQ(bases_found_on(planet(world, "Rock", "ent.Asteroid")), 0U);
-}
-
-class PartsOfASnapshot : public GameTest {
- protected:
-  PartsOfASnapshot() { connect_to(world, game); }
-
-  SnapshotResult scan() { return scan_snapshot(slot, {}, {}); }
-};
-
-TEST_F(PartsOfASnapshot, AFailedPlayerBecomesAWarning) {
-  world.put(game.corpo + 0x78, null);
-
-  const SnapshotResult result = scan();
-
-  EXPECT_THAT(result.warnings,
-              ElementsAre("player read failed: Corpo+120 does not point back to Player"));
-  EXPECT_FALSE(result.player);
-  EXPECT_TRUE(result.galaxy);
-  EXPECT_TRUE(result.session);
-  EXPECT_EQ(result.status.last_error, std::nullopt);
-}
-
-TEST_F(PartsOfASnapshot, AFailedGalaxyBecomesAWarning) {
-  // The status is read once the GameState has passed its check.
-  memory.after_read(game.status + 0x08, [&] { world.put(game.game_state + 0x78, null); });
-
-  const SnapshotResult result = scan();
-
-  EXPECT_THAT(result.warnings,
-              ElementsAre("galaxy read failed: systems pointer missing at GameState+120"));
-  EXPECT_FALSE(result.galaxy);
-  EXPECT_TRUE(result.player);
-  EXPECT_TRUE(result.session);
 }
 
 }  // namespace

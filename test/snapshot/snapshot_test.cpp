@@ -1,6 +1,7 @@
 #include "snapshot/snapshot.h"
 
 #include "support/fixtures.h"
+#include "world/galaxy.h"
 
 namespace voidharbor::test {
 namespace {
@@ -52,8 +53,8 @@ TEST_F(SnapshotDriver, TheDiagnosticsDescribeTheSearchOfThisCallOnly) {
   const SnapshotResult first = snapshot();
   expect_anchored_in(game, first);
   EXPECT_TRUE(first.status.attached && first.status.game_running);
-  EXPECT_EQ(first.status.pid, 4242u);
-  EXPECT_EQ(first.anchor_candidate_count, 10u);
+  EXPECT_EQ(first.status.pid, 4242U);
+  EXPECT_EQ(first.anchor_candidate_count, 10U);
   EXPECT_EQ(first.anchor_reject_summary,
             "sampled systems named count too low: got 0, expected >= 2 (2); "
             "systems length out of range: got 1, expected 8..20000 (2); "
@@ -111,13 +112,13 @@ TEST_F(SnapshotDriver, AFailedGameSearchLeavesALifecycleThatIsNotConfirmed) {
 TEST_F(SnapshotDriver, AskingForTheLifecycleNeverScans) {
   const Game game = running_game(world);
   EXPECT_EQ(lifecycle().lifecycle_confirmed, false);
-  EXPECT_EQ(memory.reads, 0u);
+  EXPECT_EQ(memory.reads, 0U);
 
   snapshot();
   memory.region_walks = 0;
   const SnapshotResult result = lifecycle();
   expect_anchored_in(game, result);
-  EXPECT_EQ(memory.region_walks, 1u);
+  EXPECT_EQ(memory.region_walks, 1U);
   EXPECT_EQ(result.timings.anchor_ms, 0);
   EXPECT_EQ(result.anchor_candidate_count, std::nullopt);
 }
@@ -136,6 +137,58 @@ TEST_F(SnapshotOfALowHeap, SeesRegionsThatAreYoungerThanTheSession) {
   world.start_region();
   world.put(game.game + 0x1B0, world.record(0x10, {{0x08, std::int32_t{changing_server}}}));
   EXPECT_EQ(lifecycle().lifecycle.phase, "changing-server");
+}
+
+class PartsOfASnapshot : public GameTest {
+ protected:
+  PartsOfASnapshot() { connect_to(world, game); }
+
+  SnapshotResult scan() { return scan_snapshot(slot, {}, {}); }
+};
+
+TEST_F(PartsOfASnapshot, AFailedPlayerBecomesAWarning) {
+  world.put(game.corpo + 0x78, null);
+
+  const SnapshotResult result = scan();
+
+  EXPECT_THAT(result.warnings,
+              ElementsAre("player read failed: Corpo+120 does not point back to Player"));
+  EXPECT_FALSE(result.player);
+  EXPECT_TRUE(result.galaxy);
+  EXPECT_TRUE(result.session);
+  EXPECT_EQ(result.status.last_error, std::nullopt);
+}
+
+TEST_F(PartsOfASnapshot, AFailedGalaxyBecomesAWarning) {
+  // The status is read once the GameState has passed its check.
+  memory.after_read(game.status + 0x08, [&] { world.put(game.game_state + 0x78, null); });
+
+  const SnapshotResult result = scan();
+
+  EXPECT_THAT(result.warnings,
+              ElementsAre("galaxy read failed: systems pointer missing at GameState+120"));
+  EXPECT_FALSE(result.galaxy);
+  EXPECT_TRUE(result.player);
+  EXPECT_TRUE(result.session);
+}
+
+using ScanLocation = GameTest;
+
+TEST_F(ScanLocation, SaysWhichLinkToThePersonaIsMissing) {
+  world.put(game.player + 0x90, null);
+  EXPECT_EQ(error_of(scan_location(slot, {})), "location unavailable");
+
+  lose_player_after_its_check();
+  EXPECT_EQ(error_of(scan_location(slot, {})), "player anchor unavailable");
+}
+
+TEST_F(ScanLocation, WithCachedAnchorsNoRegionIsListedAndTheDiagnosticsStay) {
+  session().anchor_diagnostics.candidate_count = 7;
+  memory.region_walks = 0;
+
+  EXPECT_EQ(scan_location(slot, {}).value().label, "Ship in System 0");
+  EXPECT_EQ(memory.region_walks, 0U);
+  EXPECT_EQ(session().anchor_diagnostics.candidate_count, 7U);
 }
 
 }  // namespace

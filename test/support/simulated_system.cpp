@@ -86,8 +86,9 @@ SimulatedMemory::Mapping* SimulatedMemory::mapping_at(Address address) {
 
 std::size_t SimulatedMemory::copy(Address address, std::span<std::byte> into) {
   const Mapping* mapping = mapping_at(address);
-  if (!mapping || mapping->region.protection & (protection::guard | protection::no_access))
+  if (!mapping || mapping->region.protection & (protection::guard | protection::no_access)) {
     return 0;
+  }
 
   const std::size_t offset = address.value - mapping->region.base.value;
   if (offset + into.size() > mapping->bytes.size()) return 0;

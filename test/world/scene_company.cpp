@@ -224,8 +224,9 @@ Address large_base(World& world, const Scene& scene, std::int32_t number) {
     const Address made = building(world, plan);
     const Address cargo = item(world, 0xA1);
     if (i > 0) base.connectors.push_back(connector(world, {base.buildings.back(), made, cargo}));
-    if (i % 6 == 5)
+    if (i % 6 == 5) {
       base.drone_routes.push_back(drone_route(world, {made, base.buildings[0], cargo}));
+    }
     base.foundations.push_back(foundation(world, plan.position));
     base.buildings.push_back(made);
   }

@@ -77,7 +77,7 @@ Address charted_planet(World& world, std::uint32_t number, const std::vector<std
     choices.push_back(terrain_choice(world, {.slot = i, .file = i, .kind = 4 + i % 2}));
   }
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    summary.push_back({0x0123'4567'0000'0000u + random(),
+    summary.push_back({0x0123'4567'0000'0000U + random(),
                        static_cast<std::uint32_t>((random() & 0x0783'0FFF) | 1)});
   }
   set_recipes(world, made, recipes);

@@ -37,7 +37,7 @@ Market large_market(World& world, const Scene& scene) {
 
   Market market{.station = scene.station};
   for (std::int32_t key = 0; key < 500; ++key) {
-    const Address traded = item(world, 0x0765'4321'0000'0000u + key);
+    const Address traded = item(world, 0x0765'4321'0000'0000U + key);
     market.item_lists.push_back({market_item(world, {traded, key, key * 10.5, 12.5, 3000})});
     Addresses& bucket = market.buckets.emplace_back();
     for (std::int32_t i = 0; i < 20; ++i) {

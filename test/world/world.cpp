@@ -62,8 +62,9 @@ Address World::allocate_region(std::size_t size) {
 std::span<std::byte> World::bytes(Address address, std::size_t size) {
   if (auto above = regions_.upper_bound(address); above != regions_.begin()) {
     const auto& [base, region] = *--above;
-    if (address + size <= base + region.size())
+    if (address + size <= base + region.size()) {
       return region.subspan(address.value - base.value, size);
+    }
   }
   throw std::out_of_range(format("{} is not in the world", address));
 }

@@ -84,7 +84,6 @@ TEST_F(DynamicFields, ALookupTableThatMakesNoSenseSparesTheViews) {
     const Address object = object_with_views(1);
     world.set(object, {change});
     EXPECT_EQ(names(object), expected) << change.offset;
-    world.allocate(16 * 128);
   }
 }
 

@@ -18,14 +18,14 @@ TEST_F(ResourceCounts, EachListHasItsOwnRuleForWhatCounts) {
   world.put(resource_manager(world, home) + 0xD0, world.proxy(mixed));
   set_loaded_entrances(world, home, mixed);
 
-  EXPECT_EQ(counts().static_chunks, 3u);
-  EXPECT_EQ(counts().dynamic_chunks, 3u);
-  EXPECT_EQ(counts().resource_infs, 5u);
-  EXPECT_EQ(counts().loaded_instance_count, 1u);
+  EXPECT_EQ(counts().static_chunks, 3U);
+  EXPECT_EQ(counts().dynamic_chunks, 3U);
+  EXPECT_EQ(counts().resource_infs, 5U);
+  EXPECT_EQ(counts().loaded_instance_count, 1U);
 }
 
 TEST_F(ResourceCounts, TheSummaryCacheCountsByItsLengthAloneUpTo2000) {
-  for (const auto& [length, count] : {std::pair{2000, 2000u}, {2001, 0u}, {-1, 0u}}) {
+  for (const auto& [length, count] : {std::pair{2000, 2000U}, {2001, 0U}, {-1, 0U}}) {
     world.put(resource_manager(world, home) + 0xE0, world.record(0x18, {{0x08, length}}));
     EXPECT_EQ(counts().summary_cache_count, count) << length;
   }

@@ -19,9 +19,9 @@ class Galaxy : public GameTest {
 
 TEST_F(Galaxy, FailsOnlyWithoutAListOfSystems) {
   world.put(game.game_state + 0x78, null);
-  EXPECT_EQ(read_galaxy_systems(session()).error(), "systems pointer missing at GameState+120");
+  EXPECT_EQ(error_of(read_galaxy_systems(session())), "systems pointer missing at GameState+120");
   session().anchors.game_state.reset();
-  EXPECT_EQ(read_galaxy_systems(session()).error(), "GameState not anchored");
+  EXPECT_EQ(error_of(read_galaxy_systems(session())), "GameState not anchored");
 }
 
 TEST_F(Galaxy, ElementsThatAreNoPointersAreCountedButGiveNoRecord) {
@@ -34,8 +34,8 @@ TEST_F(Galaxy, ElementsThatAreNoPointersAreCountedButGiveNoRecord) {
 
   const GalaxySnapshot galaxy = read();
   EXPECT_EQ(galaxy.validation, (Lines{"systems=4", "quadrant=Orion"}));
-  EXPECT_EQ(galaxy.system_count, 3u);
-  EXPECT_EQ(galaxy.planet_count, 3u);
+  EXPECT_EQ(galaxy.system_count, 3U);
+  EXPECT_EQ(galaxy.planet_count, 3U);
   EXPECT_THAT(each(galaxy.systems, &StarSystemInfo::id), ElementsAre("sys0", std::nullopt, "sys1"));
 
   const StarSystemInfo& first = galaxy.systems.at(0);

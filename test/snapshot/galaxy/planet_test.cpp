@@ -18,7 +18,7 @@ class GalaxyPlanet : public WorldTest {
 
 TEST_F(GalaxyPlanet, AnUnreadablePlanetStillHasItsPlaceAndNumber) {
   const PlanetInfo info = read_planet(at(unmapped), 2, "Alpha").value();
-  EXPECT_EQ(info.index, 2u);
+  EXPECT_EQ(info.index, 2U);
   EXPECT_EQ(info.name, "Alpha III");
   EXPECT_FALSE(info.is_asteroid || info.raw_name || info.x || info.scale || info.planet_flags ||
                info.uid);
