@@ -70,4 +70,11 @@ async function startGame({
   };
 }
 
-module.exports = { startGame };
+/** Starts a stand-in game that lasts as long as the test `t`. */
+async function startGameFor(t, options) {
+  const game = await startGame(options);
+  t.after(() => game.stop());
+  return game;
+}
+
+module.exports = { startGame, startGameFor };

@@ -7,6 +7,7 @@ const {
   attachedGameFor,
   gameFor,
   isAttachedTo,
+  leastArguments,
   reader,
   testAddOn,
 } = require('./support');
@@ -96,15 +97,16 @@ test('verifyOffsets lists the anchors and the player chain, or says why it canno
   });
 });
 
-/** Calls a debug export with as few arguments as it takes. */
-const run = (report) => (report.name.endsWith('ByName') ? report('Verdance') : report());
-
 test('without a game, every debug export gives one line that says so', (t) => {
   t.after(() => reader.detach());
   if (reader.attach().attached) return t.skip('Voidharbor.exe is running on this machine');
 
   for (const report of debugExports) {
-    assert.deepEqual(run(report), ['Voidharbor.exe not running'], report.name);
+    assert.deepEqual(
+      report(...leastArguments(report.name)),
+      ['Voidharbor.exe not running'],
+      report.name,
+    );
   }
 });
 
@@ -113,6 +115,10 @@ test('without anchors, every debug export that needs them gives one line that sa
   await game.play('load');
 
   for (const report of debugExports.filter((each) => each !== reader.debugMenuQuadrants)) {
-    assert.deepEqual(run(report), ['anchor failed: GameStatus is Initializing'], report.name);
+    assert.deepEqual(
+      report(...leastArguments(report.name)),
+      ['anchor failed: GameStatus is Initializing'],
+      report.name,
+    );
   }
 });

@@ -56,8 +56,8 @@ const emptyBase = (address, details) => ({
   xp: { claimed: 0, total: 0, available: 0, cumulatedCraftTime: 0 },
 });
 
-const flagship = (at) => ({
-  address: at.flagship,
+const flagship = (addresses) => ({
+  address: addresses.flagship,
   skillNames: ['Warp', 'Scan', 'Tow'],
   skillCount: 3,
   pieceCount: 2,
@@ -113,23 +113,23 @@ const flagship = (at) => ({
   kind: 'Hauler',
   mode: 'Landed',
   version: 8,
-  systemAddress: at.homeSystem,
-  planetAddress: at.homePlanet,
-  dataAddress: at.flagshipData,
-  storageAddress: at.flagshipStorage,
+  systemAddress: addresses.homeSystem,
+  planetAddress: addresses.homePlanet,
+  dataAddress: addresses.flagshipData,
+  storageAddress: addresses.flagshipStorage,
   position: vector(-100, 200.5, 300),
   inventoryCount: 1,
 });
 
-const refinery = (at) => ({
-  address: at.listedBase,
+const refinery = (addresses) => ({
+  address: addresses.listedBase,
   declaredBuildingCount: 5,
   buildingCount: 4,
   connectorCount: 2,
   buildings: [
     {
       slot: 0,
-      address: at.warehouse,
+      address: addresses.warehouse,
       inventory: [itemRow('0xA4', 40)],
       className: 'ent.b.Warehouse',
       state: 'Idle',
@@ -137,7 +137,7 @@ const refinery = (at) => ({
     },
     {
       slot: 2,
-      address: at.smelter,
+      address: addresses.smelter,
       inventory: [itemRow('0xA5', 50)],
       className: 'ent.b.Smelter',
       state: 'Working',
@@ -178,10 +178,10 @@ const refinery = (at) => ({
       address: unnamed,
       className: 'ent.b.Connector',
       ...movedBlueprint('0xB3', '0xC3'),
-      fromAddress: at.warehouse,
+      fromAddress: addresses.warehouse,
       fromSlot: 0,
       fromClassName: 'ent.b.Warehouse',
-      toAddress: at.smelter,
+      toAddress: addresses.smelter,
       toSlot: 2,
       toClassName: 'ent.b.Smelter',
       fromPosition: vector(34, 35, 36),
@@ -197,10 +197,10 @@ const refinery = (at) => ({
       deployTime: 12.5,
       transferIndex: -1,
       ...movedBlueprint('0xB4', '0xC4'),
-      fromAddress: at.smelter,
+      fromAddress: addresses.smelter,
       fromSlot: 2,
       fromClassName: 'ent.b.Smelter',
-      toAddress: at.warehouse,
+      toAddress: addresses.warehouse,
       toSlot: 0,
       toClassName: 'ent.b.Warehouse',
     },
@@ -211,21 +211,21 @@ const refinery = (at) => ({
       deployTime: 0,
       transferIndex: 0,
       ...movedItem('0xA7'),
-      toAddress: at.station,
+      toAddress: addresses.station,
       toClassName: 'ent.b.Station',
     },
   ],
   inventory: [itemRow('0xA4', 40), itemRow('0xA5', 50)],
   className: 'ent.SpaceBase',
   name: 'Dune Refinery',
-  systemAddress: at.homeSystem,
-  planetAddress: at.unexploredPlanet,
+  systemAddress: addresses.homeSystem,
+  planetAddress: addresses.unexploredPlanet,
   position: vector(400, 500, -600),
   abandonedTime: 1500.5,
   xp: { claimed: 40, total: 100, available: 60, cumulatedCraftTime: 7200.25 },
 });
 
-const oreContract = (at) => ({
+const oreContract = (addresses) => ({
   slot: 0,
   address: unnamed,
   delivered: [itemRow('0xA8', 80)],
@@ -236,7 +236,7 @@ const oreContract = (at) => ({
   ],
   diagnostics: [],
   uid: '-9007199254740993',
-  contractAddress: at.contract,
+  contractAddress: addresses.contract,
   contractUid: '0xC0DE',
   completionCount: 4,
   genCycle: 60,
@@ -248,7 +248,7 @@ const oreContract = (at) => ({
   level: 3,
   duration: 3600,
   creditFormula: 1.75,
-  acceptedByAddress: at.player,
+  acceptedByAddress: addresses.player,
   acceptedByUid: 'uid-1',
   acceptedByName: 'Ada',
   startTime: 86400.5,
@@ -256,8 +256,8 @@ const oreContract = (at) => ({
   completedCycle: -1,
 });
 
-const corpo = (at) => ({
-  address: at.corpo,
+const corpo = (addresses) => ({
+  address: addresses.corpo,
   memberCount: 2,
   groupCount: 3,
   pendingInviteCount: 4,
@@ -267,15 +267,15 @@ const corpo = (at) => ({
   completedContractsThisCycleCount: 5,
   unlockedCount: 6,
   storageCount: 1,
-  ownedShipAddresses: [at.flagship],
-  ownedBaseAddresses: [at.listedBase, at.unlistedBase],
-  ownedShips: [flagship(at)],
+  ownedShipAddresses: [addresses.flagship],
+  ownedBaseAddresses: [addresses.listedBase, addresses.unlistedBase],
+  ownedShips: [flagship(addresses)],
   ownedBases: [
-    refinery(at),
-    emptyBase(at.unlistedBase, {
+    refinery(addresses),
+    emptyBase(addresses.unlistedBase, {
       name: 'Verdance Camp',
-      systemAddress: at.homeSystem,
-      planetAddress: at.homePlanet,
+      systemAddress: addresses.homeSystem,
+      planetAddress: addresses.homePlanet,
       position: vector(41, 42, 43),
     }),
   ],
@@ -284,7 +284,7 @@ const corpo = (at) => ({
       address: unnamed,
       inventory: [itemRow('0xA9', 90)],
       className: 'st.CorpoStorage',
-      stationAddress: at.station,
+      stationAddress: addresses.station,
       stationClassName: 'ent.b.Station',
       stationId: 'Horizon',
       level: 2,
@@ -296,7 +296,7 @@ const corpo = (at) => ({
     {
       slot: 0,
       address: unnamed,
-      playerAddress: at.player,
+      playerAddress: addresses.player,
       playerUid: 'uid-1',
       playerName: 'Ada',
       group: 7,
@@ -309,7 +309,7 @@ const corpo = (at) => ({
     { slot: 1, address: unnamed, rights: [], index: 8, name: 'Pilots' },
     { slot: 2, address: unnamed, rights: [], index: 9 },
   ],
-  activeContracts: [oreContract(at)],
+  activeContracts: [oreContract(addresses)],
   diagnostics: [],
   name: 'Ada Freight',
   publicDescription: 'We haul anything',
@@ -325,8 +325,8 @@ const corpo = (at) => ({
   completedContracts: 77,
 });
 
-const profileCorpo = (at) => ({
-  address: at.profileCorpo,
+const profileCorpo = (addresses) => ({
+  address: addresses.profileCorpo,
   memberCount: 0,
   groupCount: 0,
   pendingInviteCount: 0,
@@ -417,8 +417,12 @@ const progress = {
   locateInstanceUses: 2,
 };
 
-const carried = (at) => [
-  { ...itemRow('0xA1', 120), amountAddress: at.carriedAmount, itemAddress: at.carriedItem },
+const carried = (addresses) => [
+  {
+    ...itemRow('0xA1', 120),
+    amountAddress: addresses.carriedAmount,
+    itemAddress: addresses.carriedItem,
+  },
   {
     slot: 1,
     amountAddress: unnamed,
@@ -442,26 +446,26 @@ const carried = (at) => [
 
 test('a snapshot tells all that the player is and owns, each key in its place', async (t) => {
   const game = await gameFor(t);
-  const at = game.addresses;
+  const { addresses } = game;
 
-  const player = maskUnnamed(reader.scanSnapshot(game.options).player, at);
+  const player = maskUnnamed(reader.scanSnapshot(game.options).player, addresses);
 
   assertSame(player, {
     credits: 1234.56,
     rawCredits: '123456',
-    inventory: carried(at),
+    inventory: carried(addresses),
     validation: [
-      `Player=${at.player}`,
-      `Corpo=${at.corpo} creditsRaw=123456`,
-      `PlayerProgress=${at.playerProgress} nxt=42`,
-      `PlayerStorage=${at.playerStorage} content=${at.playerStorageContent} count=3`,
+      `Player=${addresses.player}`,
+      `Corpo=${addresses.corpo} creditsRaw=123456`,
+      `PlayerProgress=${addresses.playerProgress} nxt=42`,
+      `PlayerStorage=${addresses.playerStorage} content=${addresses.playerStorageContent} count=3`,
     ],
     uid: 'uid-1',
     name: 'Ada',
     level: 17,
     nxt: 42,
-    corpo: corpo(at),
-    profileCorpo: profileCorpo(at),
+    corpo: corpo(addresses),
+    profileCorpo: profileCorpo(addresses),
     progress,
     inventoryCount: 3,
     location: player.location,

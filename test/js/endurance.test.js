@@ -4,7 +4,7 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const v8 = require('node:v8');
 const vm = require('node:vm');
-const { attachedGameFor, gameFor, reader } = require('./support');
+const { attachedGameFor, gameFor, leastArguments, reader } = require('./support');
 
 test('every export comes through a game that rewrites its objects while it is read', async (t) => {
   const game = await attachedGameFor(t);
@@ -19,7 +19,7 @@ test('every export comes through a game that rewrites its objects while it is re
   while (galaxies.size < 7) {
     galaxies.add(galaxyNow());
     reader.scanLifecycle(game.options);
-    for (const name of reports) reader[name](name.endsWith('ByName') ? 'e' : undefined);
+    for (const name of reports) reader[name](...leastArguments(name));
     for (const name of ['scanLocation', 'scanMarketplace', 'probeMarketplace']) {
       try {
         reader[name](game.options);

@@ -2,7 +2,7 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { assertSame, attachedGameFor, reader } = require('./support');
+const { assertLine, assertSame, attachedGameFor, reader } = require('./support');
 
 const reports = [
   reader.debugMarketSnapshot,
@@ -58,13 +58,6 @@ const orders = [
   },
   { uid: 103, itemGuid: '-', qty: 1, priceCents: 100, timeoutGameT: 0 },
 ];
-
-function assertLine(lines, start) {
-  assert.ok(
-    lines.some((line) => line.startsWith(start)),
-    `No line starts with "${start}" in:\n${lines.join('\n')}`,
-  );
-}
 
 test('a market is followed from its window to the next station', async (t) => {
   const game = await attachedGameFor(t);

@@ -2,7 +2,7 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { attachedGameFor, gameFor, reader } = require('./support');
+const { assertLine, attachedGameFor, gameFor, reader } = require('./support');
 
 test('the probes of a running game', async (t) => {
   const game = await attachedGameFor(t);
@@ -11,13 +11,15 @@ test('the probes of a running game', async (t) => {
 
   await t.test('debugFindBases finds the listed base and the loaded one', () => {
     const lines = reader.debugFindBases();
-    const assertLine = (pattern) => assert.match(lines.join('\n'), new RegExp(`^${pattern}`, 'm'));
 
     assert.deepEqual(lines.slice(0, 2), [`pid=${game.pid}`, `player=${player}`]);
-    assertLine(`persona=${persona} corpo=${corpo} profileCorpo=${profileCorpo} location=0x`);
-    assertLine(`    mat ${listedBase} name=Some\\("Dune Refinery"\\) declared=5 resolved=4 `);
-    assertLine(`\\[planet nested\\] via 0x\\w+ -> base ${unlistedBase}$`);
-    assertLine(`base ${unlistedBase} name=Some\\("Verdance Camp"\\) declared=0 `);
+    assertLine(lines, `persona=${persona} corpo=${corpo} profileCorpo=${profileCorpo} location=0x`);
+    assertLine(lines, `    mat ${listedBase} name=Some("Dune Refinery") declared=5 resolved=4 `);
+    assert.match(
+      lines.join('\n'),
+      new RegExp(`^\\[planet nested\\] via 0x\\w+ -> base ${unlistedBase}$`, 'm'),
+    );
+    assertLine(lines, `base ${unlistedBase} name=Some("Verdance Camp") declared=0 `);
   });
 
   await t.test('debugBaseOwners tells whose the base on the planet is', () => {
@@ -52,7 +54,8 @@ test('the probes of a running game', async (t) => {
 
 test('debugMenuQuadrants lists the realms in the main menu, where nothing anchors', async (t) => {
   const game = await attachedGameFor(t);
-  const at = game.addresses;
+  const { addresses } = game;
+  const { mainMenu, menuData, menuQuadrant, menuUi, menuWindows, realmList } = addresses;
   await game.play('quit-to-menu');
   assert.match(reader.debugGameClock().join('\n'), /^anchor failed: .*$/);
 
@@ -62,18 +65,18 @@ test('debugMenuQuadrants lists the realms in the main menu, where nothing anchor
   assert.deepEqual(lines.toSpliced(2, 1), [
     `pid=${game.pid}`,
     'BaseUI.typePtrs=1',
-    `BaseUI ${at.menuUi} windows(+0x40)=${at.menuWindows} class=hl.types.ArrayObj len=1 ` +
-      `uiPreview=[${at.mainMenu}:ui.win.menu.MainMenu]`,
+    `BaseUI ${menuUi} windows(+0x40)=${menuWindows} class=hl.types.ArrayObj len=1 ` +
+      `uiPreview=[${mainMenu}:ui.win.menu.MainMenu]`,
     'BaseUI.windowCandidatesReported=1',
     'MainMenu.typePtrs=1',
     'MainMenu.liveWindows=1',
-    `best.realms=${at.realmList} len=6 ids=5 loads=5 score=76 path=menu=${at.mainMenu}` +
-      `.slot84=${at.menuData}.virtual.quadrants=${at.menuQuadrant}.virtual.realms`,
-    `001. orion-1 load=green obj=${at.realm0}`,
-    `002. orion-2 load=yellow obj=${at.realm1}`,
-    `003. orion-3 load=red obj=${at.realm2}`,
-    `004. lyra_eu obj=${at.realm4}`,
-    `005. lyra_us load=green obj=${at.realm5}`,
+    `best.realms=${realmList} len=6 ids=5 loads=5 score=76 path=menu=${mainMenu}` +
+      `.slot84=${menuData}.virtual.quadrants=${menuQuadrant}.virtual.realms`,
+    `001. orion-1 load=green obj=${addresses.realm0}`,
+    `002. orion-2 load=yellow obj=${addresses.realm1}`,
+    `003. orion-3 load=red obj=${addresses.realm2}`,
+    `004. lyra_eu obj=${addresses.realm4}`,
+    `005. lyra_us load=green obj=${addresses.realm5}`,
   ]);
 });
 

@@ -2,7 +2,7 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { assertSame, gameFor, isAttachedTo, reader } = require('./support');
+const { assertSame, gameFor, isAttachedTo, leastArguments, reader } = require('./support');
 
 /** A snapshot that has to search for the anchors. */
 function coldSnapshot(game, progress) {
@@ -74,7 +74,7 @@ test('inside the callback, every export but isAdmin throws and changes nothing',
   const { status } = coldSnapshot(game, () => {
     for (const [name, call] of Object.entries(reader)) {
       try {
-        outcomes[name] = name.endsWith('ByName') ? call('query') : call();
+        outcomes[name] = call(...leastArguments(name));
       } catch ({ code, message }) {
         outcomes[name] = `${code}: ${message}`;
       }

@@ -3,16 +3,12 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const reader = require('../..');
-const { startGame } = require('../game');
+const { startGameFor } = require('../game');
 
-/** Starts a stand-in game that lasts as long as the test `t`. */
-async function gameFor(t, options) {
-  const game = await startGame(options);
-  t.after(async () => {
-    reader.detach();
-    await game.stop();
-  });
-  return game;
+/** A stand-in game for the test `t`, which leaves no Session behind. */
+function gameFor(t, options) {
+  t.after(() => reader.detach());
+  return startGameFor(t, options);
 }
 
 /** The same, attached to, for the exports that take no process name. */
@@ -39,4 +35,25 @@ function assertSame(actual, expected) {
   assert.equal(JSON.stringify(actual), JSON.stringify(expected));
 }
 
-module.exports = { assertSame, attachedGameFor, gameFor, isAttachedTo, reader, testAddOn };
+function assertLine(lines, start) {
+  assert.ok(
+    lines.some((line) => line.startsWith(start)),
+    `No line starts with "${start}" in:\n${lines.join('\n')}`,
+  );
+}
+
+/** The fewest arguments that an export takes. The query matches the scene's planets. */
+function leastArguments(name) {
+  return name.endsWith('ByName') ? ['e'] : [];
+}
+
+module.exports = {
+  assertLine,
+  assertSame,
+  attachedGameFor,
+  gameFor,
+  isAttachedTo,
+  leastArguments,
+  reader,
+  testAddOn,
+};

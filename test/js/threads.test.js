@@ -5,13 +5,7 @@ const assert = require('node:assert/strict');
 const { once } = require('node:events');
 const { test } = require('node:test');
 const { Worker } = require('node:worker_threads');
-const { startGame } = require('../game');
-
-async function gameFor(t) {
-  const game = await startGame();
-  t.after(() => game.stop());
-  return game;
-}
+const { startGameFor } = require('../game');
 
 /**
  * Calls `work(reader, ...args)` in a new thread. `work` travels as text, and so sees none of the
@@ -32,14 +26,14 @@ async function inWorker(work, ...args) {
 const newFlag = () => new Int32Array(new SharedArrayBuffer(4));
 
 test('the Session outlives the worker that opened it', async (t) => {
-  const game = await gameFor(t);
+  const game = await startGameFor(t);
   await inWorker((reader, name) => reader.attach(name), game.name);
   const { lines } = await inWorker((reader) => reader.verifyOffsets());
   assert.equal(lines[1], `pid=${game.pid}`);
 });
 
 test("a call waits for another thread's scan, and then sees its anchors", async (t) => {
-  const game = await gameFor(t);
+  const game = await startGameFor(t);
 
   const scan = (reader, options, scanning, calling, returned) => {
     let outcome;
@@ -69,7 +63,7 @@ test("a call waits for another thread's scan, and then sees its anchors", async 
 });
 
 test('a worker that is ended in the middle of a scan gives the lock back', async (t) => {
-  const game = await gameFor(t);
+  const game = await startGameFor(t);
   const ended = await inWorker(
     (reader, options) => reader.scanSnapshot(options, () => process.exit()),
     game.options,
@@ -84,7 +78,7 @@ test('a worker that is ended in the middle of a scan gives the lock back', async
 });
 
 test('threads that attach, scan and detach at once each get whole results', async (t) => {
-  const game = await gameFor(t);
+  const game = await startGameFor(t);
   const threadCount = 4;
 
   const work = (reader, options, arrived, threadCount) => {

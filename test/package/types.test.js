@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const ts = require('typescript');
 const { inRoot } = require('../../scripts/tools');
-const { attachedGameFor, reader } = require('../js/support');
+const { attachedGameFor, leastArguments, reader } = require('../js/support');
 
 const usageFile = inRoot('usage.ts');
 
@@ -26,8 +26,7 @@ async function recordUsage(game) {
     record('scanLocation', game.options);
   }
   for (const name of Object.keys(reader)) {
-    if (name.endsWith('ByName')) record(name, 'a');
-    else if (/^(debug|verify|isAdmin)|Marketplace$/.test(name)) record(name);
+    if (/^(debug|verify|isAdmin)|Marketplace$/.test(name)) record(name, ...leastArguments(name));
   }
   for (const event of ['quit-to-menu', 'join-another-server']) {
     await game.play(event);
