@@ -44,11 +44,12 @@ test('the probes of a running game', async (t) => {
     ]);
   });
 
-  await t.test('debugGameClock names the GameState, and then only numbers in it', () => {
-    const [header, ...lines] = reader.debugGameClock();
-
-    assert.equal(header, `GameState=${gameState}`);
-    for (const line of lines) assert.match(line, /^f64 \+0x[\dA-F]+ = [\d.]+ {3}<-- /);
+  await t.test('debugGameClock finds the speed and the reference to the real clock', () => {
+    assert.deepEqual(reader.debugGameClock(), [
+      `GameState=${gameState}`,
+      'f64 +0xA0 = 1   <-- gameSpeed?(=1.0)',
+      'f64 +0xC8 = 1700000000000   <-- epoch-ms (worldTimeReference?)',
+    ]);
   });
 });
 

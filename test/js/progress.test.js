@@ -47,10 +47,7 @@ test('the callback hears each scan begin and end, and nothing once anchored', as
 
   reports.length = 0;
   reader.scanSnapshot(game.options, listen);
-  assert.deepEqual(
-    reports.filter(({ phase }) => phase.startsWith('anchor:')),
-    [],
-  );
+  assert.deepEqual(reports, []);
 });
 
 test('a callback that throws, or is no function, does not disturb the scan', async (t) => {
