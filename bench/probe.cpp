@@ -64,12 +64,13 @@ void walk_regions(const System&, std::uint32_t pid) {
 // Each scan returns the number of its hits.
 std::uint32_t scan_for_class_name(SessionSlot& slot) {
   const auto needle = utf16le_needle_bytes(std::string(layout::game_state::class_name) + '\0');
-  const Process& process = *slot.lock().value().session.process;
-  return scan_regions_for_pattern(process, needle, RegionScope::all, std::nullopt, {}).size();
+  const auto [lock, session] = slot.lock().value();
+  return scan_regions_for_pattern(*session.process, needle, RegionScope::all, std::nullopt, {})
+      .size();
 }
 
 std::uint32_t scan_for_values(SessionSlot& slot, std::uint32_t needle_count) {
-  const Session& session = slot.lock().value().session;
+  const auto [lock, session] = slot.lock().value();
   // Addresses from all over the heap, like the words around them: no test of a range rules those
   // words out.
   const Regions heap = list_readable_regions(*session.process, RegionScope::private_only);
@@ -83,7 +84,7 @@ std::uint32_t scan_for_values(SessionSlot& slot, std::uint32_t needle_count) {
 
 // This one returns its report.
 Lines scan_for_visible_values(SessionSlot& slot) {
-  Session& session = slot.lock().value().session;
+  const auto [lock, session] = slot.lock().value();
   return visible_value_pattern_scan(
       session, list_scannable_regions(*session.process, RegionScope::private_only));
 }

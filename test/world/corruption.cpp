@@ -51,16 +51,23 @@ Corruptor::Corruptor(World& world, std::uint64_t seed,
 
 Address Corruptor::pick_word() { return one_of(words_); }
 
+// One draw in each statement: the order of two would be up to the compiler.
 void Corruptor::corrupt(Address word) {
   switch (below(10)) {
     case 0: return world_.put(word, one_of(wild_pointers));
-    case 1: return world_.put(word, one_of(region_ends_) - below(32));
+    case 1: {
+      const std::uint64_t bytes_left = below(32);
+      return world_.put(word, one_of(region_ends_) - bytes_left);
+    }
     // Most likely the object that holds the word, or one that leads to it: a cycle.
     case 2: return world_.put(word, word - 8 * below(16));
     case 3:
     case 4: return world_.put(word, one_of(pointers_));
     case 5:
-    case 6: return world_.put(word + 4 * below(2), one_of(lengths));
+    case 6: {
+      const std::int32_t length = one_of(lengths);
+      return world_.put(word + 4 * below(2), length);
+    }
     case 7: return world_.put(word, one_of(doubles));
     case 8: return world_.put(word, one_of(broken_utf16));
     default: return world_.put(word, Address{random_()});
