@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <stdexcept>
 
 #include "anchors/verify_offsets.h"
 #include "diagnostics/bases/reports.h"
@@ -50,18 +51,17 @@ class Round {
         random_() % 5 > 0 ? words_behind_anchors() : std::set<Address>{};
     Corruptor corruptor(world_, random_(), [&](Address word) { return spared.contains(word); });
     damage(corruptor);
+    limit_reads();
 
     const bool anchored = run_snapshots();
     run_reports(random_() % 2 ? SeedMarket(format("{}", world_.word(corruptor.pick_word())))
                               : std::nullopt);
-    EXPECT_LT(system_.memory.reads, max_reads_per_round);
     detach(slot_);
     EXPECT_EQ(system_.open_handles, 0);
     return anchored;
   }
 
  private:
-  // The anchors stay cached in one round of two, as when the memory changes between two calls.
   std::set<Address> words_behind_anchors() {
     std::set<Address> words;
     system_.memory.on_read = [&](Address address, std::size_t size) {
@@ -70,8 +70,18 @@ class Round {
     };
     EXPECT_TRUE(verify_offsets(slot_).ok);
     system_.memory.on_read = nullptr;
+    // The anchors stay cached in one round of two, as when the memory changes between two calls.
     if (random_() % 2) detach(slot_);
     return words;
+  }
+
+  // Throws, since a reader that loops would never come back to be judged.
+  void limit_reads() {
+    system_.memory.on_read = [this](Address, std::size_t) {
+      if (system_.memory.reads < max_reads_per_round) return;
+      ADD_FAILURE() << "too many reads";
+      throw std::runtime_error("the round was given up");
+    };
   }
 
   void damage(Corruptor& corruptor) {
@@ -103,8 +113,8 @@ class Round {
 
   // Without the frame, so that they run even when the anchors have failed.
   void run_reports(const SeedMarket& seed) {
-    const auto locked = slot_.lock();
-    Session& session = locked->session;
+    const auto locked = slot_.lock().value();
+    Session& session = locked.session;
     for (const auto report :
          {find_bases_report, base_owners_report, all_planet_bases_report, game_clock_report,
           menu_quadrants_report, current_planet_resources_report, node_availability_report}) {

@@ -58,7 +58,10 @@ async function startGame({
     /** Kills the game and blocks until it is dead, for where nothing can be awaited. */
     crash() {
       child.kill('SIGKILL');
-      while (isAlive(child));
+      const deadline = Date.now() + 60_000;
+      while (isAlive(child)) {
+        if (Date.now() > deadline) throw new Error('The stand-in game does not die.');
+      }
     },
 
     /** Kills the game at once; the promise is for when it is gone. */

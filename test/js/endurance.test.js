@@ -15,8 +15,10 @@ test('every export comes through a game that rewrites its objects while it is re
 
   const reports = Object.keys(reader).filter((name) => /^(debug|verify)/.test(name));
   const galaxies = new Set([sound, undefined]);
+  const deadline = Date.now() + 10 * 60_000;
   // It shows nothing until the damage has shown in several snapshots that got past the anchors.
   while (galaxies.size < 7) {
+    assert.ok(Date.now() < deadline, 'the damage does not show in the snapshots');
     galaxies.add(galaxyNow());
     reader.scanLifecycle(game.options);
     for (const name of reports) reader[name](...leastArguments(name));

@@ -23,6 +23,9 @@ async function inWorker(work, ...args) {
   return result;
 }
 
+// How many milliseconds a thread waits for another, which may have failed.
+const patience = 60_000;
+
 const newFlag = () => new Int32Array(new SharedArrayBuffer(4));
 
 test('the Session outlives the worker that opened it', async (t) => {
@@ -35,20 +38,20 @@ test('the Session outlives the worker that opened it', async (t) => {
 test("a call waits for another thread's scan, and then sees its anchors", async (t) => {
   const game = await startGameFor(t);
 
-  const scan = (reader, options, scanning, calling, returned) => {
+  const scan = (reader, options, patience, scanning, calling, returned) => {
     let outcome;
     reader.scanSnapshot(options, () => {
       if (outcome) return;
       Atomics.store(scanning, 0, 1);
       Atomics.notify(scanning, 0);
-      Atomics.wait(calling, 0, 0);
+      Atomics.wait(calling, 0, 0, patience);
       // Ample for a call that does not wait. One that does passes however slow the machine is.
       outcome = Atomics.wait(returned, 0, 0, 100);
     });
     return outcome;
   };
-  const call = (reader, options, scanning, calling, returned) => {
-    Atomics.wait(scanning, 0, 0);
+  const call = (reader, options, patience, scanning, calling, returned) => {
+    Atomics.wait(scanning, 0, 0, patience);
     Atomics.store(calling, 0, 1);
     Atomics.notify(calling, 0);
     const { phase } = reader.scanLifecycle(options).lifecycle;
@@ -57,7 +60,7 @@ test("a call waits for another thread's scan, and then sees its anchors", async 
     return phase;
   };
 
-  const args = [game.options, newFlag(), newFlag(), newFlag()];
+  const args = [game.options, patience, newFlag(), newFlag(), newFlag()];
   const results = await Promise.all([inWorker(scan, ...args), inWorker(call, ...args)]);
   assert.deepEqual(results, ['timed-out', 'in-game']);
 });
@@ -81,9 +84,12 @@ test('threads that attach, scan and detach at once each get whole results', asyn
   const game = await startGameFor(t);
   const threadCount = 4;
 
-  const work = (reader, options, arrived, threadCount) => {
+  const work = (reader, options, patience, arrived, threadCount) => {
     Atomics.add(arrived, 0, 1);
-    while (Atomics.load(arrived, 0) < threadCount);
+    const deadline = Date.now() + patience;
+    while (Atomics.load(arrived, 0) < threadCount) {
+      if (Date.now() > deadline) throw new Error('Another thread has not started.');
+    }
 
     return Array.from({ length: 10 }, () => {
       reader.attach(options.processName);
@@ -92,7 +98,7 @@ test('threads that attach, scan and detach at once each get whole results', asyn
       return status.playerAddress ?? status.lastError;
     });
   };
-  const args = [game.options, newFlag(), threadCount];
+  const args = [game.options, patience, newFlag(), threadCount];
   const results = await Promise.all(
     Array.from({ length: threadCount }, () => inWorker(work, ...args)),
   );
