@@ -86,12 +86,15 @@ export interface LifecycleResult {
   lifecycleConfirmed: boolean;
 }
 
-/** `galaxy`, `player` and `session` are read only in the phase "in-game". */
+/**
+ * `galaxy`, `player` and `session` are read only in the phase "in-game". When the search for the
+ * game's objects fails, `lifecycle` may be that of an earlier call: `status.lastError` is then set.
+ */
 export interface SnapshotResult extends LifecycleResult {
   galaxy?: GalaxySnapshot;
   player?: PlayerSnapshot;
   session?: ServerSessionInfo;
-  /** How many objects this call examined as the possible GameState. */
+  /** How often this call examined a possible GameState; one object may count twice. */
   anchorCandidateCount?: number;
   /** Why they were rejected, each reason with its count. */
   anchorRejectSummary?: string;
@@ -447,7 +450,9 @@ export interface CorpoSnapshot {
   memberCount: number;
   groupCount: number;
   pendingInviteCount: number;
+  /** The length of `ownedShipAddresses`. */
   ownedShipCount: number;
+  /** The length of `ownedBaseAddresses`; of `ownedBases` once the planet has added a base. */
   ownedBaseCount: number;
   activeContractCount: number;
   completedContractsThisCycleCount: number;

@@ -19,10 +19,6 @@ std::vector<Address> follow_names_to_types(Session& session, Needles names, auto
 
 }  // namespace
 
-std::string_view mode_name(RegionScope scope) {
-  return scope == RegionScope::private_only ? "private" : "all";
-}
-
 ScanPhase AnchorScans::phase(std::string_view step) const {
   return {format("anchor:{} {} {}", subject, step, variant), &sink};
 }

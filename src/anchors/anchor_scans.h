@@ -12,9 +12,6 @@
 
 namespace voidharbor {
 
-// How a scope is called in the names of phases.
-std::string_view mode_name(RegionScope scope);
-
 // The scans for one class. Each reports as "anchor:<subject> <step> <variant>".
 struct AnchorScans {
   Session& session;

@@ -13,6 +13,7 @@ namespace voidharbor {
 
 // Checks the cached anchors, scans for those that fail, and stores the lifecycle. Succeeds only in
 // the phase "in-game"; then all anchors are set, or a warning says why the Player is not.
+// When no GameState is found, the old anchors and lifecycle stay.
 std::expected<void, std::string> ensure_anchors(Session& session, Lines& warnings,
                                                 ProgressSink sink = {});
 

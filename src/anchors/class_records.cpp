@@ -8,8 +8,7 @@ namespace {
 
 // The record of which the hit is this field; empty unless the field still holds what was found.
 Object record_around(Session& session, const ScanHit& hit, layout::Field<layout::Pointer> field) {
-  if (hit.address.value < field.offset) return {};
-  const Object record = Object::unchecked(session, hit.address - field.offset);
+  const Object record = object_around(session, hit.address, field.offset);
   // Read the word again: the game runs on while we scan, and may have reused this memory.
   return record.get(field).word() == hit.value ? record : Object{};
 }

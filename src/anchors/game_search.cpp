@@ -19,12 +19,8 @@ bool has_player(const Object& game) {
 
 // Whether a word that holds a GameState is the field of a Game.
 bool lies_in_game(Session& session, const ScanHit& hit) {
-  return hit.address.value >= game_state_offset &&
-         is_game_with_player(Object::unchecked(session, hit.address - game_state_offset),
-                             hit.value);
+  return is_game_with_player(object_around(session, hit.address, game_state_offset), hit.value);
 }
-
-FoundGame game_around(const ScanHit& hit) { return {hit.address - game_state_offset, hit.value}; }
 
 std::optional<FoundGame> find_by_references(Session& session, Address game_state,
                                             ProgressSink& sink) {
@@ -48,11 +44,11 @@ std::optional<FoundGame> find_by_references(Session& session, Address game_state
                                    [&](const ScanHit& hit) { return lies_in_game(session, hit); });
   }
   if (!reference) return std::nullopt;
-  return game_around(*reference);
+  return FoundGame{reference->address - game_state_offset, reference->value};
 }
 
 std::optional<FoundGame> find_by_class(Session& session, RegionScope scope, ProgressSink& sink) {
-  const AnchorScans scans{session, sink, "Game", std::string(mode_name(scope))};
+  const AnchorScans scans{session, sink, "Game", scope == RegionScope::all ? "all" : "private"};
   const auto types = scans.find_types_in(scope, scans.find_name(layout::game::class_name, scope));
 
   std::optional<FoundGame> found;

@@ -4,6 +4,7 @@
 #include "layout/game.h"
 #include "layout/hashlink.h"
 #include "memory/lists.h"
+#include "memory/object.h"
 #include "text/placeholders.h"
 #include "text/strings.h"
 
@@ -11,7 +12,6 @@ namespace voidharbor {
 namespace {
 
 constexpr std::int32_t min_systems = 8;
-constexpr std::int32_t max_systems = 20000;
 constexpr std::uint64_t min_named_samples = 2;
 constexpr std::size_t max_examples = 10;
 

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "memory/object.h"
+#include "memory/session.h"
 
 namespace voidharbor {
+
+inline constexpr std::int32_t max_systems = 20000;
 
 // What the check saw, as far as it got.
 struct GameStateCheck {

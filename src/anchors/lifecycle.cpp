@@ -37,8 +37,9 @@ void read_status(const Object& game, LifecycleInfo& info) {
   if (!status) return add_line(info.validation, "Game+{} status pointer missing", field.offset);
   add_line(info.validation, "Game+{} status={}", field.offset, status.address());
 
-  const auto index = info.game_status_index = status.get(layout::game_status::index);
+  const auto index = status.get(layout::game_status::index);
   if (!index) return;
+  info.game_status_index = index;
   if (*index < 0 || *index >= std::ssize(GAME_STATUS_NAMES)) {
     return add_line(info.validation, "GameStatus index {} unknown", *index);
   }
@@ -55,7 +56,7 @@ LifecycleInfo read_lifecycle(const Object& game) {
   read_status(game, info);
 
   // A disposed Game keeps its last status, so "Active" counts only beside a flag that was read.
-  if (info.phase == phase::in_game && !info.game_disposed) info.phase = phase::unknown;
+  if (info.phase == phase::in_game && !info.game_disposed.has_value()) info.phase = phase::unknown;
   if (info.game_disposed == true) {
     info.phase = phase::main_menu;
     info.reason = "Game object is disposed; likely back in main menu";

@@ -15,8 +15,9 @@ Lines run_debug_export(SessionSlot& slot, unsigned header_lines,
   const AnchorSet& anchors = session.anchors;
   Lines lines;
   if (header_lines & header::pid) add_line(lines, "pid={}", session.pid);
-  if (header_lines & header::game_state)
+  if (header_lines & header::game_state) {
     add_line(lines, "GameState={}", or_none(anchors.game_state));
+  }
   if (header_lines & header::game) add_line(lines, "Game={}", or_none(anchors.game));
   if (header_lines & header::player) add_line(lines, "Player={}", or_none(anchors.player));
   if (header_lines & header::warnings) add_lines(lines, warnings);

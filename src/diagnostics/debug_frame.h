@@ -40,7 +40,7 @@ Lines query_export(SessionSlot& slot, const std::string& text) {
 // For a report that must work in the main menu, where there are no anchors to be found.
 template <Lines (*report)(Session&)>
 Lines menu_export(SessionSlot& slot, const std::optional<std::string>& process_name) {
-  const auto locked = slot.lock_or_attach(process_name ? *process_name : default_image_name);
+  const auto locked = slot.lock_or_attach(image_name_or_default(process_name));
   if (!locked) return {locked.error()};
   refresh_region_table(locked->session);
   Lines lines{format("pid={}", locked->session.pid)};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "layout/entity.h"
 #include "layout/field.h"
 
 namespace voidharbor::layout {
@@ -12,8 +13,8 @@ namespace base {
 inline constexpr ClassName class_name{"ent.SpaceBase"};
 inline constexpr Field<Pointer> owner{0x50};
 inline constexpr Field<Pointer> system{0xA8};
-inline constexpr Field<Vec3> position{0xB0};
-inline constexpr Field<Pointer> planet{0x130};
+using entity::planet;
+using entity::position;
 inline constexpr Field<Pointer> buildings{0x148};   // array proxy
 inline constexpr Field<Pointer> connectors{0x150};  // array proxy
 inline constexpr Field<Pointer> drones{0x158};
@@ -33,7 +34,7 @@ namespace building {
 inline constexpr std::string_view class_prefix{"ent.b."};
 inline constexpr std::array<ClassName, 2> cistern_classes{"ent.b.Cistern", "ent.b.FTOilCistern"};
 inline constexpr Field<String> state{0x80};
-inline constexpr Field<Vec3> position{0xB0};
+using entity::position;
 inline constexpr Field<Pointer> storage{0x160};  // a storage, or an array proxy of item amounts
 
 // Each kind of building keeps its tank or its further storages somewhere in this many slots.
@@ -55,7 +56,7 @@ inline constexpr Field<std::int32_t> quantity{0x3C};
 
 namespace foundation {
 inline constexpr ClassName class_name{"ent.b.Foundation"};
-inline constexpr Field<Vec3> position{0xB0};
+using entity::position;
 }  // namespace foundation
 
 namespace connector {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "layout/entity.h"
 #include "layout/field.h"
 
 namespace voidharbor::layout {
@@ -16,7 +17,7 @@ inline constexpr Field<String> name{0x48};
 namespace system {
 inline constexpr ClassName class_name{"ent.System"};
 inline constexpr Field<std::uint64_t> uid{0x08};
-inline constexpr Field<Vec3> position{0xB0};
+using entity::position;
 inline constexpr Field<Pointer> sector{0x148};
 inline constexpr Field<Pointer> data{0x150};
 inline constexpr Field<Pointer> planets{0x158};      // array proxy
@@ -50,7 +51,7 @@ namespace planet {
 inline constexpr ClassName class_name{"ent.Planet"};
 inline constexpr ClassName asteroid_class{"ent.Asteroid"};
 inline constexpr Field<std::uint64_t> uid{0x08};
-inline constexpr Field<Vec3> position{0xB0};
+using entity::position;
 inline constexpr Field<Pointer> data{0x148};
 inline constexpr Field<Pointer> instances{0x150};  // holds arrays of instance GUIDs
 inline constexpr Field<Pointer> resource_manager{0x158};
@@ -91,12 +92,12 @@ inline constexpr std::int32_t landmark_kind = 5;
 }  // namespace terrain_choice
 
 namespace instance {
-inline constexpr Field<Pointer> planet{0x130};
+using entity::planet;
 }
 
 namespace instance_entrance {
 inline constexpr ClassName class_name{"ent.b.InstanceEntrance"};
-inline constexpr Field<Vec3> position{0xB0};
+using entity::position;
 inline constexpr Field<Guid64> instance{0x1B8};
 inline constexpr Field<Pointer> entrance{0x1C0};
 

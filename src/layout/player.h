@@ -1,6 +1,7 @@
 // The player, the persona that the player steers, and the player's progress.
 #pragma once
 
+#include "layout/entity.h"
 #include "layout/field.h"
 
 namespace voidharbor::layout {
@@ -25,9 +26,9 @@ inline constexpr Field<Pointer> corpo{0x78};
 
 namespace persona {
 inline constexpr ClassName class_name{"ent.Persona"};
-inline constexpr Field<Vec3> position{0xB0};
-inline constexpr Field<Pointer> planet{0x130};
-inline constexpr Field<Pointer> system{0x198};
+using entity::planet;
+using entity::position;
+using entity::system;
 inline constexpr Field<Pointer> player{0x1F8};
 inline constexpr Field<Pointer> location{0x200};
 }  // namespace persona

@@ -3,17 +3,18 @@
 
 #include <array>
 
+#include "layout/entity.h"
 #include "layout/field.h"
 
 namespace voidharbor::layout {
 
 namespace ship {
 inline constexpr ClassName class_name{"ent.Ship"};
-inline constexpr Field<Vec3> position{0xB0};
-inline constexpr Field<Pointer> planet{0x130};
+using entity::planet;
+using entity::position;
 inline constexpr Field<Vec3> forward{0x148};
 inline constexpr Field<Vec3> up{0x160};
-inline constexpr Field<Pointer> system{0x198};
+using entity::system;
 inline constexpr Field<Pointer> data{0x1F0};
 inline constexpr std::array<Field<Pointer>, 2> skill_lists{{{0x210}, {0x218}}};  // array proxies
 inline constexpr Field<String> mode{0x248};

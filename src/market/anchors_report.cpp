@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
-#include <string_view>
 #include <utility>
 
 #include "anchors/anchors.h"
@@ -66,11 +65,6 @@ void add_station_fields(const Object& station, const Object& live_market, Lines&
   lines.push_back(market_guess_line(station));
 }
 
-struct Root {
-  std::string_view name;
-  Object object;
-};
-
 // B: what do the roots hold in the same inherited field? That should be their network host.
 Objects add_shared_fields(Session& session, std::initializer_list<Root> roots, Lines& lines) {
   std::map<std::pair<std::uint64_t, Address>, int> holders;
@@ -89,8 +83,9 @@ Objects add_shared_fields(Session& session, std::initializer_list<Root> roots, L
              with_class(target), count);
     shared.push_back(target);
   }
-  if (shared.empty())
+  if (shared.empty()) {
     lines.push_back("expB: no shared base-slot pointer (host/db root) across anchors");
+  }
   return shared;
 }
 
@@ -146,8 +141,9 @@ void add_host_graph(const Object& host, const Object& live_market, Lines& lines)
   std::size_t other_markets = 0;
   for (const auto& [offset, child] : pointers_in(host, host_search)) {
     const auto class_name = class_name_of(child);
-    if (class_name)
+    if (class_name) {
       add_line(lines, "expD host+0x{:X} -> {} ({})", offset, child.address(), *class_name);
+    }
     for (const auto& [inner_offset, target] : pointers_in(child, host_child_search)) {
       if (target.same_as(live_market)) {
         add_line(references, "host+0x{:X}({})+0x{:X}", offset, or_dash(class_name), inner_offset);

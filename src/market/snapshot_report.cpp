@@ -66,8 +66,9 @@ Lines market_snapshot_lines(const Marketplace& market, const Object& player) {
 Lines market_snapshot_report(Session& session, const SeedMarket& seed) {
   const Object player = anchored_player(session);
   Lines lines{format("playerAnchor={}", pointer_or_dash(player))};
-  if (const Object game_state = anchored_game_state(session))
+  if (const Object game_state = anchored_game_state(session)) {
     lines.push_back(clock_line(game_state));
+  }
 
   const Whereabouts here = read_whereabouts(session);
   if (here.location) lines.push_back(station_line(*here.location));

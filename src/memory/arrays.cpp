@@ -47,9 +47,8 @@ Object find_array_obj(const Object& array_dyn) {
 }  // namespace
 
 Objects read_array_obj_pointers(const Object& array, std::size_t cap) {
-  const auto length = array.get(layout::array_obj::length);
-  if (!length || *length <= 0 || std::cmp_greater(*length, cap)) return {};
-  return read_first_elements(array, *length);
+  const std::uint32_t length = read_array_obj_length(array, cap);
+  return length == 0 ? Objects{} : read_first_elements(array, length);
 }
 
 Objects read_array_proxy_pointers(const Object& holder, std::size_t cap) {
@@ -59,6 +58,11 @@ Objects read_array_proxy_pointers(const Object& holder, std::size_t cap) {
 Objects read_array_elements(const Object& list, std::size_t cap) {
   return list.is(layout::array_obj::class_name) ? read_array_obj_pointers(list, cap)
                                                 : read_array_proxy_pointers(list, cap);
+}
+
+std::uint32_t read_array_obj_length(const Object& array, std::size_t cap) {
+  const std::int32_t length = array.get(layout::array_obj::length).value_or(0);
+  return length < 0 || std::cmp_greater(length, cap) ? 0 : length;
 }
 
 std::uint32_t array_proxy_len_at(const Object& object, layout::Field<layout::Pointer> field) {

@@ -24,6 +24,9 @@ Objects read_array_proxy_pointers(const Object& holder, std::size_t cap);
 // The elements of a list that may be of either kind.
 Objects read_array_elements(const Object& list, std::size_t cap);
 
+// The length that an ArrayObj states; 0 when that is unreadable, negative or above `cap`.
+std::uint32_t read_array_obj_length(const Object& array, std::size_t cap);
+
 std::uint32_t array_proxy_len_at(const Object& object, layout::Field<layout::Pointer> field);
 
 // The elements behind an array proxy, cut to `cap`. Adds at most one warning, which begins with

@@ -5,7 +5,7 @@
 namespace voidharbor {
 
 AttachResult attach(SessionSlot& slot, const std::optional<std::string>& process_name) {
-  const std::string_view image_name = process_name ? *process_name : default_image_name;
+  const std::string_view image_name = image_name_or_default(process_name);
   const bool admin = is_admin(slot.system());
 
   auto session = attach_to_process(slot.system(), image_name);

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "layout/field.h"
 #include "memory/needle_set.h"
 #include "memory/pattern_scan.h"
 
 namespace voidharbor {
 namespace {
 
-constexpr std::size_t word_size = sizeof(Address);
+using layout::word_size;
 
 NeedleSet first_words_of(const std::vector<ByteView>& patterns) {
   std::vector<Address> words(patterns.size());
@@ -42,6 +43,7 @@ bool starts_with(ByteView bytes, ByteView pattern) {
 std::vector<PatternMatches> scan_for_patterns(const Process& process,
                                               const std::vector<ByteView>& patterns,
                                               const Regions& regions, std::size_t max_samples) {
+  if (patterns.empty()) return {};
   const NeedleSet first_words = first_words_of(patterns);
   const std::size_t longest = std::ranges::max(patterns, {}, &ByteView::size).size();
 

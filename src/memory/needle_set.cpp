@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "layout/field.h"
 #include "memory/lists.h"
 
 namespace voidharbor {
 namespace {
 
-constexpr std::size_t word_size = sizeof(std::uint64_t);
+using layout::word_size;
+
 constexpr std::size_t block_size = 4 * word_size;
 constexpr std::size_t max_directly_compared = 4;
 constexpr int hash_bits = 18;

@@ -81,6 +81,11 @@ class Object {
 
 using Objects = std::vector<Object>;
 
+// The object that has its field at `offset` in this place; empty if it would begin below 0.
+inline Object object_around(Session& session, Address field, std::uint64_t offset) {
+  return field.value < offset ? Object{} : Object::unchecked(session, field - offset);
+}
+
 // Stricter than the usual test: the region table does not count.
 inline Object object_in_pointer_range(Session& session, std::optional<Address> address) {
   return address && in_pointer_range(*address) ? Object(session, address) : Object{};

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "memory/object.h"
 #include "text/placeholders.h"
 
 namespace voidharbor {
+
+// An object from which a report starts a search, with the name that its lines give it.
+struct Root {
+  std::string_view name;
+  Object object;
+};
 
 inline std::string pointer_or_dash(const Object& object) { return or_dash(object.pointer()); }
 inline std::string pointer_or_none(const Object& object) { return or_none(object.pointer()); }

@@ -20,6 +20,10 @@ namespace voidharbor {
 
 inline constexpr std::string_view default_image_name = "Voidharbor.exe";
 
+inline std::string_view image_name_or_default(const std::optional<std::string>& process_name) {
+  return process_name ? *process_name : default_image_name;
+}
+
 // The objects from which everything else is reached.
 struct AnchorSet {
   std::optional<Address> game_state;

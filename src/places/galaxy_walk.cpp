@@ -1,6 +1,7 @@
 #include "places/galaxy_walk.h"
 
 #include "anchors/anchors.h"
+#include "anchors/gamestate_check.h"
 #include "layout/galaxy.h"
 #include "layout/game.h"
 #include "memory/arrays.h"
@@ -9,7 +10,6 @@
 namespace voidharbor {
 namespace {
 
-constexpr std::size_t max_systems = 20000;
 constexpr std::size_t max_planets = 5000;
 
 }  // namespace
@@ -18,8 +18,9 @@ std::expected<Objects, std::string> read_system_list(Session& session) {
   constexpr auto field = layout::game_state::systems;
   if (!session.anchors.game_state) return std::unexpected("GameState not anchored");
   const Object list = anchored_game_state(session).get(field);
-  if (!list)
+  if (!list) {
     return std::unexpected(format("systems pointer missing at GameState+{}", field.offset));
+  }
   return read_array_obj_pointers(list, max_systems);
 }
 

@@ -51,15 +51,19 @@ std::optional<LandmarkInfo> read_landmark(const Object& choice, std::int32_t slo
 
 }  // namespace
 
+Objects read_terrain_choices(const Object& terrain) {
+  return read_array_obj_pointers(terrain.get(layout::terrain::choices), max_choices);
+}
+
 std::vector<LandmarkInfo> read_planet_landmarks(const Object& planet) {
   const Object terrain = planet.get(layout::planet::terrain);
   const auto slot_count =
       within(terrain.get(layout::terrain::pois).get(layout::array_obj::length), 1, max_slot_count);
   if (!slot_count) return {};
 
-  auto landmarks =
-      read_each(read_array_obj_pointers(terrain.get(layout::terrain::choices), max_choices),
-                [&](const Object& choice) { return read_landmark(choice, *slot_count); });
+  auto landmarks = read_each(read_terrain_choices(terrain), [&](const Object& choice) {
+    return read_landmark(choice, *slot_count);
+  });
   // The first choice for a slot wins.
   std::ranges::stable_sort(landmarks, {}, &LandmarkInfo::index);
   landmarks.erase(std::ranges::unique(landmarks, {}, &LandmarkInfo::index).begin(),

@@ -21,6 +21,8 @@ struct LandmarkInfo {
   std::optional<std::int32_t> choice_file;
 };
 
+Objects read_terrain_choices(const Object& terrain);
+
 // At most one for each landmark slot, in slot order.
 std::vector<LandmarkInfo> read_planet_landmarks(const Object& planet);
 

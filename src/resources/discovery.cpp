@@ -52,7 +52,7 @@ ResourceDetail resolve_unique_resource_index(NodeTable& table, std::int32_t inde
                                              const Ids& summary_ids) {
   ResourceDetail detail{.source = "uniqueResIds", .resource_index = index};
   Lines notes;
-  if (const auto count = within(table.node_count, 0, index)) {
+  if (const auto count = table.node_count; count && *count >= 0 && index >= *count) {
     add_line(notes, "resource index {} >= resource count {}", index, *count);
   }
   if (const auto id = id_of_node(table, index, summary_ids)) {

@@ -43,6 +43,7 @@ Object scan_for_record(const Object& planet) {
 }  // namespace
 
 Object find_discovery_record(const Object& planet) {
+  if (!planet) return {};
   auto& cache = planet.session().discovery_record_cache;
   if (const auto cached = cache.find(planet.address()); cached != cache.end()) {
     const Object record(planet.session(), cached->second);

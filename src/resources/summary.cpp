@@ -50,13 +50,16 @@ std::optional<ResourceDetail> decode_entry(const Int64MapEntry& entry) {
   };
 }
 
-// By their text, so "0x10" comes before "0x2": that is the order of the digits when the first of
-// each is moved to the top, with the shorter number first among equals.
+// Orders GUIDs as their texts would be ordered, "0x10" before "0x2", without printing them. The
+// GUID of a map entry is never 0.
+auto text_order_key(const ResourceDetail& detail) {
+  const std::uint64_t guid = detail.guid64->value;
+  const int leading_zero_digits = std::countl_zero(guid) / 4;
+  return std::pair(guid << (4 * leading_zero_digits), guid);
+}
+
 void sort_resource_details_by_guid64(ResourceDetails& details) {
-  std::ranges::stable_sort(details, {}, [](const ResourceDetail& detail) {
-    const std::uint64_t guid = detail.guid64->value;
-    return std::pair(guid << std::countl_zero(guid) / 4 * 4, guid);
-  });
+  std::ranges::stable_sort(details, {}, text_order_key);
 }
 
 // For a summary whose own map is missing or empty: the maps one pointer further down.

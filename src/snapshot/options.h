@@ -12,7 +12,7 @@ namespace voidharbor {
 struct SnapshotOptions {
   std::optional<std::string> process_name;
 
-  std::string_view image_name() const { return process_name ? *process_name : default_image_name; }
+  std::string_view image_name() const { return image_name_or_default(process_name); }
 };
 
 }  // namespace voidharbor

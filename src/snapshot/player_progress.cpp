@@ -1,5 +1,6 @@
 #include "snapshot/player_progress.h"
 
+#include "layout/hashlink.h"
 #include "layout/items.h"
 #include "layout/player.h"
 #include "memory/arrays.h"
@@ -27,8 +28,13 @@ std::optional<PlayerAttributeInfo> read_player_attribute(const Object& attribute
 
 ProgressEntry read_entry(const Object& element, std::uint32_t slot) {
   ProgressEntry entry{.slot = slot, .class_name = class_name_of(element)};
-  if (element.slot(0).word()) entry.text = read_hl_string(element);
-  (entry.class_name || entry.text ? entry.address : entry.scalar_hex) = element.address();
+  // A number can pass for a pointer, so a text counts only where a whole object can be read.
+  if (element.get(layout::object::type).word()) entry.text = read_hl_string(element);
+  if (entry.class_name || entry.text) {
+    entry.address = element.address();
+  } else {
+    entry.scalar_hex = element.address();
+  }
   if (is_item_class(entry.class_name)) {
     entry.base_guid64 = element.get(layout::item::guid);
     entry.blueprint_craft_guid64 = element.get(layout::blueprint::craft_guid);

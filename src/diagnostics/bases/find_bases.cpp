@@ -1,5 +1,3 @@
-#include <string_view>
-
 #include "anchors/anchors.h"
 #include "diagnostics/bases/reports.h"
 #include "diagnostics/bases/surroundings.h"
@@ -10,19 +8,13 @@
 #include "memory/lists.h"
 #include "memory/number_arrays.h"
 #include "memory/object_texts.h"
-#include "snapshot/bases/base.h"
+#include "snapshot/company/company.h"
 #include "text/debug_form.h"
 
 namespace voidharbor {
 namespace {
 
-constexpr std::size_t max_owned_bases = 256;
 constexpr std::uint64_t root_span = 1023 * layout::word_size;
-
-struct Root {
-  std::string_view name;
-  Object object;
-};
 
 std::string identity_text(const OwnedBaseInfo& base) {
   return format("{} name={} declared={} resolved={}", base.address, debug_form(base.name),
@@ -38,14 +30,14 @@ std::string place_text(const OwnedBaseInfo& base) {
 void add_owned_bases(const Root& company, Lines& lines) {
   if (!company.object) return;
   const Object proxy = company.object.get(layout::corpo::bases);
-  const Objects elements = read_array_proxy_pointers(proxy, max_owned_bases);
+  const Objects elements = read_array_proxy_pointers(proxy, max_owned);
   add_line(lines, "[{}] CORPO_OWNED_BASES apd={} materialized={}", company.name,
            or_none(proxy.word()), elements.size());
   for (const OwnedBaseInfo& base : read_each(elements, read_space_base)) {
     add_line(lines, "    mat {} {}", identity_text(base), place_text(base));
   }
 
-  const std::vector<Guid64> guids = read_guid_array_field(proxy, max_owned_bases);
+  const std::vector<Guid64> guids = read_guid_array_field(proxy, max_owned);
   add_line(lines, "[{}] raw proxy GUIDs ({}): {}", company.name, guids.size(), join(guids));
 }
 

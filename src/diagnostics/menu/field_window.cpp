@@ -30,8 +30,9 @@ std::string word_or_dash(const Object& object, layout::Field<layout::Pointer> fi
 
 std::string row_field_text(const VirtualField& field) {
   if (!field.value) return format("{}=<none>", field.name);
-  if (const auto text = read_printable_string(field.value))
+  if (const auto text = read_printable_string(field.value)) {
     return format("{}={}", field.name, *text);
+  }
   return format("{}={}:{}", field.name, field.value.address(), or_dash(field.type_name));
 }
 
@@ -42,8 +43,9 @@ std::string describe_row(const Object& row) {
     if (const auto text = read_printable_string(row.slot(slot))) texts.push_back(*text);
   }
   Lines fields;
-  for (const VirtualField& field : read_dynamic_fields(row))
+  for (const VirtualField& field : read_dynamic_fields(row)) {
     fields.push_back(row_field_text(field));
+  }
 
   const RealmEntry entry = read_realm_entry(row);
   return format("{}:kind={}:id={}:load={}:strings=[{}]:vfields=[{}]", row.address(),
@@ -124,8 +126,9 @@ Lines dump_field_window(const Object& menu) {
     const auto kind = raw_type_kind(target);
     add_line(lines, "expand field +0x{:X} ptr={} class={} pointedTypeKind={}", offset,
              target.address(), class_or_dash(target), or_dash(kind));
-    if (kind == layout::type_kind::virtual_object)
+    if (kind == layout::type_kind::virtual_object) {
       add_lines(lines, virtual_object_lines(target), "  ");
+    }
     add_slot_lines(target, lines);
   }
   return lines;

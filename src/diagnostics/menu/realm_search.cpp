@@ -22,8 +22,9 @@ void RealmSearch::scan_slots_for_realm_arrays(const Object& object, const std::s
 void RealmSearch::push_realm_candidate(const Object& array, const std::string& path) {
   if (!scored_arrays_.insert(array.address()).second) return;
   auto candidate = score_realm_array(array, path);
-  if (candidate && (!best_ || is_better_candidate(*candidate, *best_)))
+  if (candidate && (!best_ || is_better_candidate(*candidate, *best_))) {
     best_ = std::move(candidate);
+  }
 }
 
 // `depth` counts the virtual objects on the way to `target`.

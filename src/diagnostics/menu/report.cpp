@@ -50,10 +50,12 @@ std::string examine_windows(const Object& root, const Object& list, Objects& liv
   Lines preview;
   for (const Object& window : first(max_examined_windows, windows)) {
     const std::string name = class_name_of(window).value_or("");
-    if (name.starts_with(layout::window::ui_prefix))
+    if (name.starts_with(layout::window::ui_prefix)) {
       add_line(preview, "{}:{}", window.address(), name);
-    if (name == layout::main_menu::class_name && !position_in(live_menus, window))
+    }
+    if (name == layout::main_menu::class_name && !position_in(live_menus, window)) {
       live_menus.push_back(window);
+    }
   }
   return format("BaseUI {} windows(+0x{:X})={} class={} len={} uiPreview=[{}]", root.address(),
                 layout::base_ui::windows.offset, list.address(), layout::array_obj::class_name,
@@ -121,8 +123,9 @@ void search_every_array(Session& session, RealmSearch& realms, Lines& lines) {
   if (search.types.empty()) return;
   const Objects arrays = search.find_objects(max_arrays, "scan-arrayobj");
   add_line(lines, "ArrayObj.instances.scanned={}", arrays.size());
-  for (const Object& array : arrays)
+  for (const Object& array : arrays) {
     realms.push_realm_candidate(array, format("fallback={}", array.address()));
+  }
 }
 
 Lines realm_lines(const std::optional<RealmListCandidate>& list) {
@@ -131,8 +134,9 @@ Lines realm_lines(const std::optional<RealmListCandidate>& list) {
                      list->length, list->ids, list->loads, list->score, list->path)};
   std::size_t number = 0;
   for (const auto& [id, load, object] : list->entries) {
-    if (id)
+    if (id) {
       add_line(lines, "{:03}. {}{} obj={}", ++number, *id, load ? " load=" + *load : "", object);
+    }
   }
   return lines;
 }

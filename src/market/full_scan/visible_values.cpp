@@ -74,9 +74,7 @@ std::vector<VisibleValuePattern> build_patterns() {
 }
 
 std::string hit_line(Session& session, const PatternKind& kind, Address hit) {
-  const Object candidate = hit.value < kind.field_offset
-                               ? Object{}
-                               : Object::unchecked(session, hit - kind.field_offset);
+  const Object candidate = object_around(session, hit, kind.field_offset);
   return format("    hit={} {} ownerBackscan=[{}]", hit, kind.describe(candidate),
                 owners_text(session, hit, long_backscan));
 }

@@ -9,7 +9,7 @@
 #include "market/trade_orders/sections.h"
 #include "memory/arrays.h"
 #include "memory/lists.h"
-#include "memory/object_texts.h"
+#include "text/placeholders.h"
 
 namespace voidharbor {
 namespace {
@@ -38,7 +38,7 @@ std::vector<Address> order_types_from_seed(const Object& seed, Lines& lines) {
 
 std::optional<TradeRow> read_trade_row(Session& session, const ScanHit& reference) {
   const Object item =
-      Object::unchecked(session, reference.address - layout::trade_row::item_before_order).slot(0);
+      object_around(session, reference.address, layout::trade_row::item_before_order).slot(0);
   const ItemRef ref = describe_item_ref(item);
   if (!is_item_class(ref.class_name)) return std::nullopt;
   return TradeRow{reference.address, item, ref,

@@ -1,7 +1,6 @@
 #include "resources/reports/counts.h"
 
 #include "layout/galaxy.h"
-#include "layout/hashlink.h"
 #include "memory/arrays.h"
 #include "places/entrances.h"
 #include "resources/node_table.h"
@@ -12,10 +11,6 @@ namespace {
 
 std::size_t count_chunks(const Object& list) {
   return pointers_among(read_node_table_list(list)).size();
-}
-
-std::size_t count_summary_ids(const Object& cache) {
-  return within(cache.get(layout::array_obj::length), 0, max_summary_ids).value_or(0);
 }
 
 }  // namespace
@@ -35,7 +30,8 @@ PlanetResourceCounts read_planet_resource_counts(const Object& planet) {
       .static_chunks = count_chunks(static_chunks),
       .dynamic_chunks = count_chunks(dynamic_chunks),
       .resource_infs = read_node_table_list(manager.get(fields::resource_types)).size(),
-      .summary_cache_count = count_summary_ids(manager.get(fields::summary_cache)),
+      .summary_cache_count =
+          read_array_obj_length(manager.get(fields::summary_cache), max_summary_ids),
       .summary_map_count = read_summary_map_resources(planet).size(),
       .assigned_instance_count = read_assigned_instances(planet).size(),
       .loaded_instance_count =

@@ -95,8 +95,9 @@ std::string node_line(NodeTable& table, std::uint32_t index) {
   Lines candidates;
   for (const auto field : fields::type_index_candidates) {
     const std::int32_t word = node->get(field);
-    if (const auto& id = table.type_id(word))
+    if (const auto& id = table.type_id(word)) {
       add_line(candidates, "+{}:{}:{}", field.offset, word, *id);
+    }
   }
   using Words = std::array<std::int32_t, fields::size / sizeof(std::int32_t)>;
   return format(

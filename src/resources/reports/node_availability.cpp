@@ -87,8 +87,9 @@ Lines node_availability_report(Session& session) {
   walk_planets(*systems, [&](const PlanetInGalaxy& found) {
     const PlanetResourceCounts counts = read_planet_resource_counts(found.planet);
     tally.add(counts);
-    if (is_worth_showing(counts) && examples.size() < max_examples)
+    if (is_worth_showing(counts) && examples.size() < max_examples) {
       examples.push_back(example_line(found, counts));
+    }
     return true;
   });
 

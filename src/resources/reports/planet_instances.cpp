@@ -32,15 +32,17 @@ void add_assigned(const Object& planet, Lines& lines) {
   for (const auto& [index, guid] : indexed(first(max_shown, guids))) {
     add_line(lines, "    assigned[{}] guid64={} instance={}", index, guid, instance_text(guid));
   }
-  if (guids.size() > max_shown)
+  if (guids.size() > max_shown) {
     add_line(lines, "    ... {} more assigned instance GUIDs", guids.size() - max_shown);
+  }
 }
 
 Lines guid_candidates(const Object& entrance) {
   Lines candidates;
   for (const std::uint64_t offset : layout::instance_entrance::own_fields.offsets()) {
-    if (const auto guid = entrance.get(layout::Field<Guid64>{offset}))
+    if (const auto guid = entrance.get(layout::Field<Guid64>{offset})) {
       add_line(candidates, "+{}:{}", offset, *guid);
+    }
   }
   return first(max_guid_candidates, candidates);
 }

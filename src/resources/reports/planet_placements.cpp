@@ -4,6 +4,7 @@
 #include "memory/lists.h"
 #include "memory/object_texts.h"
 #include "memory/slot_searches.h"
+#include "places/landmarks.h"
 #include "resources/recipes.h"
 #include "resources/reports/reports.h"
 #include "resources/reports/texts.h"
@@ -13,7 +14,6 @@ namespace voidharbor {
 namespace {
 
 constexpr std::uint64_t terrain_span = 192;
-constexpr std::size_t max_choices = 128;
 constexpr std::size_t max_shown_choices = 32;
 constexpr std::size_t max_pois = 32;
 constexpr std::size_t max_shown_pois = 16;
@@ -40,8 +40,7 @@ std::string field_line(std::string_view name, auto field, const Object& target) 
 }
 
 void add_choices(const Object& terrain, Lines& lines) {
-  const Objects choices =
-      read_array_obj_pointers(terrain.get(layout::terrain::choices), max_choices);
+  const Objects choices = read_terrain_choices(terrain);
   add_line(lines, "planet.data.choices(+{}) entries={}", layout::terrain::choices.offset,
            choices.size());
   for (const auto& [index, choice] : indexed(first(max_shown_choices, choices))) {

@@ -11,8 +11,9 @@ namespace {
 constexpr std::size_t max_matches = 12;
 
 std::optional<std::string> name_by_rule(const PlanetInGalaxy& found, NameRule rule) {
-  if (rule == NameRule::display_name)
+  if (rule == NameRule::display_name) {
     return planet_display_name(found.planet, found.system.name, found.index);
+  }
   return stored_or_numbered_name(read_stored_planet_name(found.planet), found.system.name,
                                  found.index);
 }

@@ -19,9 +19,10 @@ std::string planet_class_line(const Object& planet) {
 }
 
 Lines resource_manager_lines(const Object& manager) {
-  if (!manager)
+  if (!manager) {
     return {
         format("  Planet+{} resource manager missing", layout::planet::resource_manager.offset)};
+  }
   return {
       format("  resourceManager={}", manager.address()),
       format("  resourceManager.class={}", class_or_unknown(manager)),

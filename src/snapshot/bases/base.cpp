@@ -53,8 +53,9 @@ void add_buildings(const Object& base, OwnedBaseInfo& info) {
   info.declared_building_count = count_of(list);
   info.buildings = read_each(list, read_building);
   info.building_count = count_of(info.buildings);
-  for (const BaseBuildingInfo& building : info.buildings)
+  for (const BaseBuildingInfo& building : info.buildings) {
     append(info.inventory, building.inventory);
+  }
 }
 
 void add_transfers(const Object& base, OwnedBaseInfo& info) {

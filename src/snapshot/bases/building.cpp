@@ -48,9 +48,13 @@ class GoodsCollector {
 
 std::optional<Guid64> read_tank_content(const Object& tank, Lines& notes) {
   const auto word = tank.get(layout::fluid_tank::content);
-  if (word && is_guid64(*word)) return Guid64{*word};
-  if (!word) notes.push_back("content unreadable");
-  if (word > 0U) add_line(notes, "content looked like pointer {}", Address{*word});
+  if (!word) {
+    notes.push_back("content unreadable");
+  } else if (is_guid64(*word)) {
+    return Guid64{*word};
+  } else if (*word != 0) {
+    add_line(notes, "content looked like pointer {}", Address{*word});
+  }
   return std::nullopt;
 }
 

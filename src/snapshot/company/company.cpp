@@ -17,7 +17,6 @@ namespace fields = layout::corpo;
 
 constexpr std::size_t max_list_length = 128;
 constexpr std::size_t max_groups = 64;
-constexpr std::size_t max_owned = 256;
 
 constexpr std::int32_t STORAGE_CAPACITY_BY_LEVEL[] = {3000, 3000, 5000, 8000, 10000};
 

@@ -1,6 +1,7 @@
 // A company, with all that it owns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "snapshot/ships/ship.h"
 
 namespace voidharbor {
+
+// The cap of a company's list of ships, and of its list of bases.
+inline constexpr std::size_t max_owned = 256;
 
 struct StorageInfo {
   Address address;

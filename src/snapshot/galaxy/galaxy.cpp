@@ -139,8 +139,9 @@ std::expected<GalaxySnapshot, std::string> read_galaxy_systems(Session& session)
   };
   if (galaxy.quadrant) add_line(galaxy.validation, "quadrant={}", *galaxy.quadrant);
   galaxy.system_count = count_of(galaxy.systems);
-  for (const StarSystemInfo& system : galaxy.systems)
+  for (const StarSystemInfo& system : galaxy.systems) {
     galaxy.planet_count += count_of(system.planets);
+  }
   return galaxy;
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "layout/hashlink.h"
 #include "layout/ship.h"
 #include "memory/arrays.h"
 #include "memory/lists.h"
@@ -12,7 +11,7 @@ namespace {
 
 constexpr std::size_t max_parts = 512;
 constexpr std::size_t max_skills = 256;
-constexpr std::int32_t max_equipment = 2048;
+constexpr std::size_t max_equipment = 2048;
 
 std::vector<std::string> read_skill_names(const Object& ship) {
   std::vector<std::string> names;
@@ -28,7 +27,7 @@ std::vector<std::string> read_skill_names(const Object& ship) {
 Objects read_parts(const Object& list) { return read_array_proxy_pointers(list, max_parts); }
 
 std::uint32_t count_equipment(const Object& list) {
-  return within(list.unchecked().get(layout::array_obj::length), 0, max_equipment).value_or(0);
+  return read_array_obj_length(list.unchecked(), max_equipment);
 }
 
 }  // namespace
