@@ -63,7 +63,7 @@ void add_own_fields(const Object& object, std::vector<VirtualField>& fields) {
   const Object lookup = object.get(layout::dynamic_object::lookup);
   const Object values = object.get(layout::dynamic_object::values);
   const auto count = within(object.get(layout::dynamic_object::field_count), 1, max_lookup_entries);
-  if (!values || !count) return;
+  if (!lookup || !values || !count) return;
   for (std::int32_t number = 0; number < *count; ++number) {
     if (const auto field = read_lookup_entry(lookup, number, values)) fields.push_back(*field);
   }

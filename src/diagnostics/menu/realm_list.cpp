@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "diagnostics/menu/dynamic_fields.h"
 #include "layout/hashlink.h"
@@ -83,6 +84,7 @@ std::optional<RealmListCandidate> score_realm_array(const Object& array, const s
       within(array.get(layout::array_obj::length), min_list_length, max_list_length);
   if (!length) return std::nullopt;
   const Objects elements = read_array_obj_pointers(array, max_list_length);
+  if (std::cmp_less(elements.size(), min_list_length)) return std::nullopt;
 
   // The fallback scores every array of the game, and nearly all of them end with the sample.
   RealmListCandidate list{.path = path, .array = array.address(), .length = *length};
