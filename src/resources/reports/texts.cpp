@@ -48,9 +48,10 @@ Lines summary_entry_lines(const ResourceDetails& entries) {
     add_line(
         lines,
         "guid64={} count={} amount={} raw={} high={} night={} day={} outsidePoi={} poiIndexes=[{}]",
-        *entry.guid64, *entry.summary_count, fixed(*entry.amount, 4), *entry.raw_summary_value,
-        *entry.summary_packed_high, *entry.summary_in_night, *entry.summary_in_day,
-        *entry.summary_outside_poi, join(entry.summary_poi_indexes, ","));
+        or_dash(entry.guid64), entry.summary_count.value_or(0), fixed(entry.amount.value_or(0), 4),
+        entry.raw_summary_value.value_or(0), entry.summary_packed_high.value_or(0),
+        entry.summary_in_night.value_or(false), entry.summary_in_day.value_or(false),
+        entry.summary_outside_poi.value_or(false), join(entry.summary_poi_indexes, ","));
   }
   return lines;
 }

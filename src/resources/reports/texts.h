@@ -20,7 +20,7 @@ Lines resource_manager_lines(const Object& manager);
 
 Lines summary_cache_lines(const Object& manager);
 
-// One line for each entry of a summary map.
+// One line for each entry of a summary map. A field that an entry lacks shows as "-", 0 or false.
 Lines summary_entry_lines(const ResourceDetails& entries);
 
 }  // namespace voidharbor

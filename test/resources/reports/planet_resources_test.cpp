@@ -1,3 +1,4 @@
+#include "resources/reports/texts.h"
 #include "support/resource_fixture.h"
 
 namespace voidharbor::test {
@@ -77,6 +78,16 @@ TEST_F(PlanetResources, AMapThatTwoPlanetsShareIsDecodedForBoth) {
   set_planets(world, game.systems[1], {twin});
 
   EXPECT_THAT(lines_with("guid64=0x2A", block()), SizeIs(2));
+}
+
+TEST(SummaryEntryLines, AFieldThatAnEntryLacksPrintsAsDashZeroOrFalse) {
+  EXPECT_THAT(
+      summary_entry_lines({{.source = "summaryAllCache"},
+                           {.source = "summaryAllCache", .guid64 = Guid64{0x2A}, .amount = 1}}),
+      ElementsAre("guid64=- count=0 amount=0.0000 raw=0 high=0 night=false day=false "
+                  "outsidePoi=false poiIndexes=[]",
+                  "guid64=0x2A count=0 amount=1.0000 raw=0 high=0 night=false day=false "
+                  "outsidePoi=false poiIndexes=[]"));
 }
 
 }  // namespace
