@@ -30,12 +30,14 @@ SnapshotStatus build_snapshot_status(const Session& session) {
   };
 }
 
+// `read` is given the time since the lock was asked for: scanLifecycle counts the wait as reading.
 SnapshotResult read_under_lock(SessionSlot& slot, auto read) {
+  const Stopwatch since_asked;
   const auto locked = slot.lock();
   if (!locked) return snapshot_not_running(locked.error());
 
   Session& session = locked->session;
-  SnapshotResult result = read(session);
+  SnapshotResult result = read(session, since_asked);
   result.status = build_snapshot_status(session);
   result.lifecycle_confirmed = session.lifecycle && session.anchors.game;
   return result;
@@ -107,8 +109,7 @@ SnapshotResult take_snapshot(Session& session, const ProgressCallback& progress)
   return result;
 }
 
-SnapshotResult take_lifecycle(Session& session) {
-  const Stopwatch reading;
+SnapshotResult take_lifecycle(Session& session, const Stopwatch& reading) {
   refresh_region_table(session);
   SnapshotResult result;
   result.lifecycle = recheck_anchors(session, result.warnings);
@@ -120,8 +121,9 @@ SnapshotResult take_lifecycle(Session& session) {
 
 SnapshotResult scan_snapshot(SessionSlot& slot, const SnapshotOptions& options,
                              const ProgressCallback& progress) {
-  return with_live_session(slot, options,
-                           [&](Session& session) { return take_snapshot(session, progress); });
+  return with_live_session(slot, options, [&](Session& session, const Stopwatch& /*since_asked*/) {
+    return take_snapshot(session, progress);
+  });
 }
 
 SnapshotResult scan_lifecycle(SessionSlot& slot, const SnapshotOptions& options) {
