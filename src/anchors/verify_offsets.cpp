@@ -10,7 +10,7 @@ namespace {
 
 Lines anchor_lines(Session& session) {
   const AnchorSet& anchors = session.anchors;
-  const bool valid = validate_gamestate(session, *anchors.game_state).valid();
+  const bool valid = validate_gamestate(session, anchors.game_state.value_or(Address{})).valid();
   Lines lines{
       format("GameState={}", or_none(anchors.game_state)),
       format("Game={}", or_none(anchors.game)),
