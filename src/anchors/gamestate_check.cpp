@@ -18,7 +18,8 @@ constexpr std::size_t max_examples = 10;
 using Rejection = std::optional<std::string>;
 
 std::vector<std::uint64_t> sample_indices(std::uint64_t count) {
-  std::vector<std::uint64_t> indexes{0, 1, count / 4, count / 2, count - 1};
+  if (count == 0) return {};
+  std::vector<std::uint64_t> indexes{0, count > 1 ? 1U : 0U, count / 4, count / 2, count - 1};
   sort_and_deduplicate(indexes);
   return indexes;
 }
