@@ -57,8 +57,9 @@ void add_named_lists(const Object& corpo, CorpoSnapshot& info) {
       count_of(list(fields::completed_this_cycle, "completedContractsThisCycle"));
   info.unlocked_count = count_of(list(fields::unlocked, "unlocked"));
   info.storages = read_each(list(fields::storages, "storages"), read_corpo_storage);
+  const GroupNames group_names = name_groups(info.groups);
   info.members = read_each(members, [&](const Object& member, std::uint32_t slot) {
-    return read_corpo_member(member, slot, info.groups);
+    return read_corpo_member(member, slot, group_names);
   });
 
   info.member_count = count_of(info.members);

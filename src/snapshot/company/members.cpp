@@ -1,7 +1,5 @@
 #include "snapshot/company/members.h"
 
-#include <ranges>
-
 #include "layout/company.h"
 #include "memory/arrays.h"
 #include "memory/names.h"
@@ -11,16 +9,20 @@ namespace {
 
 constexpr std::size_t max_rights = 128;
 
-// Of two named groups with one index, the later counts.
-std::optional<std::string> group_name(const std::vector<CorpoGroupInfo>& groups,
-                                      std::optional<std::int32_t> index) {
-  for (const CorpoGroupInfo& group : groups | std::views::reverse) {
-    if (index && group.index == index && group.name) return group.name;
-  }
-  return std::nullopt;
+std::optional<std::string> group_name(const GroupNames& groups, std::optional<std::int32_t> index) {
+  const auto found = index ? groups.find(*index) : groups.end();
+  return found == groups.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
+
+GroupNames name_groups(const std::vector<CorpoGroupInfo>& groups) {
+  GroupNames names;
+  for (const CorpoGroupInfo& group : groups) {
+    if (group.index && group.name) names.insert_or_assign(*group.index, *group.name);
+  }
+  return names;
+}
 
 std::optional<CorpoGroupInfo> read_corpo_group(const Object& group, std::uint32_t slot) {
   namespace fields = layout::corpo_group;
@@ -35,7 +37,7 @@ std::optional<CorpoGroupInfo> read_corpo_group(const Object& group, std::uint32_
 }
 
 std::optional<CorpoMemberInfo> read_corpo_member(const Object& member, std::uint32_t slot,
-                                                 const std::vector<CorpoGroupInfo>& groups) {
+                                                 const GroupNames& groups) {
   namespace fields = layout::corpo_member;
   if (!member.is(fields::class_name)) return std::nullopt;
   const Object player = member.get(fields::player);

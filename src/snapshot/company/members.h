@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "memory/object.h"
@@ -28,9 +29,15 @@ struct CorpoMemberInfo {
   std::optional<std::string> group_name;
 };
 
+// The names of a company's groups, by their index.
+using GroupNames = std::unordered_map<std::int32_t, std::string>;
+
+// Of two named groups with one index, the later counts.
+GroupNames name_groups(const std::vector<CorpoGroupInfo>& groups);
+
 // Each is absent for an object of another class.
 std::optional<CorpoGroupInfo> read_corpo_group(const Object& group, std::uint32_t slot);
 std::optional<CorpoMemberInfo> read_corpo_member(const Object& member, std::uint32_t slot,
-                                                 const std::vector<CorpoGroupInfo>& groups);
+                                                 const GroupNames& groups);
 
 }  // namespace voidharbor
