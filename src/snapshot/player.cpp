@@ -40,17 +40,19 @@ std::expected<PlayerSnapshot, std::string> read_player_snapshot(const Object& pl
       .name = profile.get(layout::profile::name),
       .level = player.get(fields::level),
       .nxt = progress.get(layout::player_progress::nxt),
-      .corpo = read_corpo_snapshot(corpo),
-      .profile_corpo = read_corpo_snapshot(profile.get(layout::profile::corpo)),
-      .progress = read_progress_snapshot(progress),
       .inventory_count = storage.count,
       .location = read_persona_location(player),
   };
+  // The discovery search may scan for a while; the companies are read after it, just before the
+  // planet's bases that join them, so that the game has little time to move them in between.
   if (snapshot.location) {
     snapshot.discovery = read_current_planet_discovery(player.session(), *snapshot.location);
   }
+  snapshot.corpo = read_corpo_snapshot(corpo);
+  snapshot.profile_corpo = read_corpo_snapshot(profile.get(layout::profile::corpo));
   collect_planet_bases(read_persona_planet(player).as(layout::planet::class_name), snapshot.corpo,
                        snapshot.profile_corpo);
+  snapshot.progress = read_progress_snapshot(progress);
   return snapshot;
 }
 
