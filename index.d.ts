@@ -192,9 +192,9 @@ export interface ServerSessionInfo {
   /** The same as `realmId`. */
   serverName?: string;
   realmId?: string;
-  /** In lower case: "na", "eu", "asia", "china" or "off". */
+  /** Trimmed and in lower case, such as "na", "eu", "asia", "china" or "off". */
   regionCode?: string;
-  /** The name for a known `regionCode`. */
+  /** The name for one of those five; absent for any other code. */
   region?: string;
   playMode?: 'online' | 'offline';
   serverId?: string;

@@ -77,8 +77,12 @@ std::optional<ServerSessionInfo> read_server_session(Session& session) {
   const Object params = anchored_game(session).get(layout::game::params);
   if (!params) return std::nullopt;
   const Object data = params.get(layout::game_params::data);
+  // In the order in which the game lays the texts out.
   const Text region_code = normalized(data.get(fields::region_code));
+  Text server_id = data.get(fields::server_id);
   const Text realm_id = data.get(fields::realm_id);
+  Text sid = data.get(fields::sid);
+  Text user_id = data.get(fields::user_id);
 
   ServerSessionInfo info{
       .server_name = realm_id,
@@ -86,9 +90,9 @@ std::optional<ServerSessionInfo> read_server_session(Session& session) {
       .region_code = region_code,
       .region = region_display_name(region_code),
       .play_mode = play_mode(region_code, realm_id),
-      .server_id = data.get(fields::server_id),
-      .sid = data.get(fields::sid),
-      .user_id = data.get(fields::user_id),
+      .server_id = std::move(server_id),
+      .sid = std::move(sid),
+      .user_id = std::move(user_id),
       .params_address = params.address(),
       .data_address = data.pointer(),
   };
