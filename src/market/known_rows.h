@@ -30,10 +30,11 @@ inline constexpr std::array<KnownMarketItem, 10> KNOWN_MARKET_ITEMS{{
     {"\"Grasshopper\" Thruster", {0x79A54A6246C2C23}, 2, 300000},
 }};
 
-// The same window at another time, when an item of unknown name stood in place of the concrete.
+// The same window at another time: the concrete was gone, and an item of unknown name came last.
 inline constexpr auto EXPECTED_TRADE_ROWS = [] {
   auto rows = KNOWN_MARKET_ITEMS;
-  rows[8] = {"", {0x7F90FF20E690711}, 3, 500000};
+  rows[8] = rows[9];
+  rows[9] = {"", {0x7F90FF20E690711}, 3, 500000};
   return rows;
 }();
 
