@@ -610,6 +610,7 @@ export interface ShipPieceInfo {
   /** Whether it has a `guid64`. */
   readable: boolean;
   className: string;
+  /** The game's own number for the piece, as it stores it; and so for `variant`. */
   id?: number;
   guid64?: Guid64;
   moduleGuid64?: Guid64;
@@ -677,6 +678,7 @@ export interface BaseBuildingInfo {
   address: Address;
   inventory: InventorySlotInfo[];
   className: string;
+  /** The name of the building's state, as the game keeps it. */
   state?: string;
   position?: LocationPositionSnapshot;
   /** Only for a cistern. */
