@@ -228,10 +228,13 @@ export interface StarSystemInfo {
   sectorGuid64?: Guid64;
   /** The system's position in its sector, from 0. */
   sectorIndex?: number;
+  /** Where the system lies, in the game's own units; so `y` and `z`. */
   x?: number;
   y?: number;
   z?: number;
+  /** The kind of star, as the system's data names it. */
   starType?: string;
+  /** As the system's data gives it, without a unit. */
   starSize?: number;
   uid?: Int64;
 }
@@ -259,6 +262,7 @@ export interface PlanetInfo {
   name?: string;
   /** As the game stores it, which may be a working name such as "P_Desert". */
   rawName?: string;
+  /** Where the planet lies, in the game's own units; so `y` and `z`. */
   x?: number;
   y?: number;
   z?: number;
@@ -386,6 +390,7 @@ export interface DiscoverySnapshot {
   uniqueResources: ResourceDetail[];
   /** The ids of all the planet's resources. */
   summaryResources: string[];
+  /** The entries of the game's summary of the planet's resources. */
   summaryResourceDetails: ResourceDetail[];
   /** The planet's ship wreck, if it has one. */
   activeResourceDetails: ResourceDetail[];
