@@ -46,9 +46,12 @@ void add_planet(const Object& planet, const Object& system, LocationSnapshot& lo
   if (!planet) return;
   location.mode = "planet";
   location.planet_address = planet.address();
+  // Read afresh with the planet list, so that the name and its index come from the same moment.
+  const auto prefix =
+      system ? read_data_id_and_name(system, layout::system::data).name : std::nullopt;
   location.planet_index = position_in(read_planet_list(system), planet);
-  location.planet_name = choose_display_name(read_stored_planet_name(planet), location.system_name,
-                                             location.planet_index);
+  location.planet_name =
+      choose_display_name(read_stored_planet_name(planet), prefix, location.planet_index);
   if (!location.planet_name) return;
   location.label = location.planet_name;
   add_line(location.validation, "Planet={}", *location.planet_name);
