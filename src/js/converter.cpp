@@ -40,16 +40,14 @@ napi_value Converter::convert(std::string_view text) {
 }
 
 napi_value Converter::key(const char* name) {
-  napi_value& string = keys_[name];
-  if (!string) {
-    check(host().napi_create_string_utf8(env_, name, std::strlen(name), &string),
-          "Failed to create property key with `{}`", name);
-  }
+  napi_value string;
+  check(host().napi_create_string_utf8(env_, name, std::strlen(name), &string),
+        "Failed to create property key with `{}`", name);
   return string;
 }
 
 napi_property_descriptor Converter::property(const char* name, napi_value value) {
-  return {.name = key(name), .value = value, .attributes = napi_default_jsproperty};
+  return {.utf8name = name, .value = value, .attributes = napi_default_jsproperty};
 }
 
 napi_value Converter::create_object(std::span<const napi_property_descriptor> properties) {

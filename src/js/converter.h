@@ -10,7 +10,6 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "js/node_api.h"
@@ -55,8 +54,7 @@ class Converter {
                       shape<Record>.keys);
   }
 
-  // The string for a key. `name` is a literal: the strings are remembered by its address, since
-  // the host has far less to do for a key that it has seen before.
+  // The string for a key that is set by itself, not defined with the others.
   napi_value key(const char* name);
 
  private:
@@ -87,7 +85,6 @@ class Converter {
   void set_element(napi_value array, std::uint32_t index, napi_value value);
 
   napi_env env_;
-  std::unordered_map<const char*, napi_value> keys_;
 };
 
 }  // namespace voidharbor::js

@@ -126,8 +126,9 @@ test('a result that cannot be converted is reported, and nothing more is made of
     [attach, 'create_object', 1, 'Failed to create object'],
     [attach, 'define_properties', 1, 'Failed to define properties'],
     [attach, 'create_uint32', 1, 'Failed to convert a value of type u32'],
-    [attach, 'create_string_utf8', 3, 'Failed to create property key with `pid`'],
-    [attach, 'create_string_utf8', 4, 'Failed to convert a value of type text'],
+    // The required keys are given by their names, and need no string.
+    [attach, 'create_string_utf8', 1, 'Failed to create property key with `pid`'],
+    [attach, 'create_string_utf8', 2, 'Failed to convert a value of type text'],
     [attach, 'set_property', 2, 'Failed to set property with field `message`'],
     [snapshot, 'create_int32', 1, 'Failed to convert a value of type i32'],
     [snapshot, 'create_double', 4, 'Failed to convert a value of type f64'],
