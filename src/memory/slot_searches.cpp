@@ -44,7 +44,7 @@ std::vector<PointerField> find_fields_pointing_to_class(const Object& object, st
                                                         layout::ClassName class_name) {
   std::vector<PointerField> fields;
   std::unordered_set<Address> seen;
-  for (const PointerField& field : pointers_in(object, {0, span + layout::word_size})) {
+  for (const PointerField& field : pointers_in(object, {0, span + 1})) {
     if (seen.insert(field.target.address()).second && field.target.is(class_name)) {
       fields.push_back(field);
     }

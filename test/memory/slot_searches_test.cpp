@@ -59,6 +59,10 @@ TEST_F(SlotSearches, EachObjectOfAClassIsListedAtItsFirstFieldInTheSpan) {
   const auto fields = find_fields_pointing_to_class(at(object), 0x40, "st.Corpo");
   ASSERT_THAT(each(fields, &PointerField::offset), ElementsAre(0x10, 0x40));
   EXPECT_EQ(fields[1].target.address(), second);
+  EXPECT_THAT(
+      each(find_fields_pointing_to_class(at(object), 0x44, "st.Corpo"), &PointerField::offset),
+      ElementsAre(0x10, 0x40))
+      << "no field lies beyond the span";
 }
 
 }  // namespace
