@@ -103,10 +103,11 @@ test('the Windows binary imports from the system alone, and nothing that changes
 
   // Whatever concerns processes, threads or their memory must be a getter, or one of these.
   const imports = captures(headers, /^\t[0-9a-f]+\t +\d+ +(\w+)$/gm);
-  const suspect = /^(?!Get).*(Process|Thread|Virtual.*Ex|APC|Hook)|^(Nt|Zw)/;
+  const suspect = /^(?!Get).*(Process|Thread|Virtual.*Ex|APC|Hook|Duplicate)|^(Nt|Zw)/;
   assert.deepEqual(imports.filter((name) => suspect.test(name)).sort(), [
     'OpenProcess',
     'OpenProcessToken',
+    'OpenThread',
     'Process32FirstW',
     'Process32NextW',
     'ReadProcessMemory',
