@@ -40,9 +40,11 @@ napi_value Converter::convert(std::string_view text) {
 }
 
 napi_value Converter::key(const char* name) {
-  napi_value string;
-  check(host().napi_create_string_utf8(env_, name, std::strlen(name), &string),
-        "Failed to create property key with `{}`", name);
+  napi_value& string = keys_[name];
+  if (!string) {
+    check(host().napi_create_string_utf8(env_, name, std::strlen(name), &string),
+          "Failed to create property key with `{}`", name);
+  }
   return string;
 }
 

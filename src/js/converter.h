@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "js/node_api.h"
@@ -54,7 +55,8 @@ class Converter {
                       shape<Record>.keys);
   }
 
-  // The string for a key that is set by itself, not defined with the others.
+  // The string for a key that is set by itself, not defined with the others. `name` is a literal:
+  // the strings are remembered by its address, and made only when a key is first set.
   napi_value key(const char* name);
 
  private:
@@ -85,6 +87,7 @@ class Converter {
   void set_element(napi_value array, std::uint32_t index, napi_value value);
 
   napi_env env_;
+  std::unordered_map<const char*, napi_value> keys_;
 };
 
 }  // namespace voidharbor::js
